@@ -1,0 +1,155 @@
+#include "engine/TWrite.h"
+
+#include "engine/Codec.h"
+#include "engine/HexText.h"
+#include "engine/Port.h"
+#include "engine/WindowQueue.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto LongestIdle = 100ms;
+constexpr auto LongestWaitForAnswer = 1s;
+
+TBytes TakeProbe()
+{
+    const std::scoped_lock lock(RecordLock);
+    SearchSendNext = false;
+    WindowQueue.Post(&TWindow::EnableSearchTimer, true);
+    WindowQueue.Flush();
+    return PollFrameOf(AddressSearch->ProbeRequest);
+}
+
+TBytes TakeWriteFrame()
+{
+    const std::scoped_lock lock(RecordLock);
+    WritePending = false;
+    return WriteFrameOf(*ModbusRequest);
+}
+
+TBytes TakePollFrame()
+{
+    const std::scoped_lock lock(RecordLock);
+    PollTick = false;
+    return PollFrameOf(*ModbusRequest);
+}
+
+TBytes TakeRawFrame()
+{
+    TBytes frame = HexTextToBytes(WindowQueue.AskFrameText());
+    PollTick = false;
+    return frame;
+}
+
+std::string ProbeText()
+{
+    const std::scoped_lock lock(RecordLock);
+    return "Trying...Slave:" + IntToStr(AddressSearch->TrySlaveID) + ", Function:0x0" +
+           IntToStr(AddressSearch->TryFunction) + ", Offset:" + IntToStr(AddressSearch->TryAddress);
+}
+
+void ShowStatus(const std::string& text)
+{
+    WindowQueue.Post(&TWindow::SetStatusText, slWrite, WithTime(text));
+}
+
+void ReportSent(TByteSpan frame)
+{
+    WindowQueue.Post(&TWindow::SetStatusColor, slWrite, clTeal);
+    if (Polling) {
+        ShowStatus("Poll frame is successfully sent");
+        WindowQueue.Post(&TWindow::EnableReplyTimer, true);
+    } else if (Searching) {
+        ShowStatus(ProbeText());
+    } else {
+        ShowStatus(IntToStr(std::ssize(frame)) + " bytes are successfully written");
+    }
+
+    const std::string text = FrameToHexText(frame);
+    const TMonitorLock lock;
+    if (MonitorEnabled)
+        WindowQueue.Post(&TWindow::AddMonitorLine, text, CheckFrameCRC(frame) ? clBlue : clAqua);
+    WindowQueue.Post(&TWindow::SetFrameText, text);
+}
+
+} // namespace
+
+TWrite::TWrite(bool createSuspended) : TThread(createSuspended, StopWrite)
+{
+    Start();
+}
+
+void TWrite::Execute()
+{
+    if (!SerialPort)
+        StopWrite = true;
+    while (NextPass())
+        Pass();
+}
+
+void TWrite::Pass()
+{
+    const TDeadline idleEnd = TClock::now() + LongestIdle;
+    const TFrameKind kind = DueFrame();
+    if (kind == fkNone)
+        WriteWakeup.Wait(idleEnd);
+    else if (MustAwaitAnswer(kind))
+        WriteWakeup.Wait(std::min(idleEnd, last->GiveUp));
+    else
+        Send(kind, TakeFrame(kind));
+}
+
+TWrite::TFrameKind TWrite::DueFrame()
+{
+    if (Searching && SearchSendNext)
+        return fkProbe;
+    if (SendOnce)
+        return fkOnce;
+    if (WritePending)
+        return fkWrite;
+    if (Polling && PollTick)
+        return fkPoll;
+    if (SendContinuously && PollTick)
+        return fkContinuous;
+    return fkNone;
+}
+
+/// The line is half-duplex: a request that follows another, or meets its answer, is lost. A lost
+/// poll is repeated at the next tick, but a write is not, so it gets the line to itself.
+bool TWrite::MustAwaitAnswer(TFrameKind next) const
+{
+    if (!last || (next != fkWrite && last->Kind != fkWrite))
+        return false;
+    return BytesReported <= last->BytesBefore && TClock::now() < last->GiveUp;
+}
+
+TBytes TWrite::TakeFrame(TFrameKind kind)
+{
+    switch (kind) {
+    case fkProbe: return TakeProbe();
+    case fkWrite: return TakeWriteFrame();
+    case fkPoll: return TakePollFrame();
+    default: break;
+    }
+    TBytes frame = TakeRawFrame();
+    if (kind == fkOnce)
+        SendOnce = false;
+    return frame;
+}
+
+void TWrite::Send(TFrameKind kind, TByteSpan frame)
+{
+    const std::uint64_t unread = UnreadByteCount(SerialPort->PortHandle);
+    const std::uint64_t bytesBefore = unread + BytesRead;
+    if (WritePort(*SerialPort, frame) > 0) {
+        last = TSentFrame{kind, TClock::now() + LongestWaitForAnswer, bytesBefore};
+        ReportSent(frame);
+    } else {
+        ShowStatus("Write Error");
+    }
+    WindowQueue.Flush();
+}

@@ -1,0 +1,28 @@
+#include "engine/Workers.h"
+
+#include "engine/WindowQueue.h"
+
+void StartWorkers()
+{
+    StopRead = false;
+    StopWrite = false;
+    ReadThread = std::make_unique<TRead>(false);
+    WriteThread = std::make_unique<TWrite>(true);
+}
+
+void StopWorkers()
+{
+    for (TFlag* flag : {&StopRead, &StopWrite})
+        *flag = true;
+    for (TFlag* flag : {&Polling, &SendContinuously, &Searching, &SearchSendNext})
+        *flag = false;
+
+    WindowQueue.AnswerDuring([] {
+        ReadThread->WaitFor();
+        WriteThread->WaitFor();
+    });
+    WindowQueue.Perform();
+
+    ReadThread.reset();
+    WriteThread.reset();
+}
