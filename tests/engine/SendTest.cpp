@@ -1,0 +1,143 @@
+#include "tests/engine/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Send : public EngineTest {
+protected:
+    /// The next frame that the send worker reports, as it echoes it.
+    std::string NextEcho() { return EffectsUpTo("echo").back().substr(5); }
+};
+
+} // namespace
+
+TEST_F(Send, ReportsEachKindOfFrame)
+{
+    line.SetCondition(TCondition::Silent);
+    Connect();
+    const auto sendOnce = [&](const char* text) {
+        window.FrameBox = text;
+        SendOnce = true;
+    };
+
+    sendOnce("XYZ");
+    EXPECT_THAT(EffectsUpTo("write:"), ElementsAre("write: Write Error - <time>"));
+    sendOnce("01 02 03");
+    EXPECT_THAT(EffectsUpTo("echo"),
+                ElementsAre("write teal", "write: 3 bytes are successfully written - <time>",
+                            "monitor aqua [01][02][03]", "echo [01][02][03]"));
+
+    BeginSearch(17, 300, 1, dtInputRegister);
+    MonitorEnabled = false;
+    Searching = true;
+    SearchSendNext = true;
+    EXPECT_THAT(EffectsUpTo("echo"),
+                ElementsAre("search timer on", "write teal",
+                            "write: Trying...Slave:17, Function:0x04, Offset:300 - <time>",
+                            testing::StartsWith("echo [11][04][01][2B][00][01]")));
+
+    MonitorEnabled = true;
+    SetPoll(3, 1, 10);
+    PollTick = true;
+    EXPECT_THAT(EffectsUpTo("echo"),
+                ElementsAre("write teal", "write: Poll frame is successfully sent - <time>",
+                            "reply timer on", "monitor blue [01][03][00][00][00][0A][C5][CD]",
+                            "echo [01][03][00][00][00][0A][C5][CD]"));
+}
+
+TEST_F(Send, TakesDueFramesInOrderOfPriority)
+{
+    line.SetCondition(TCondition::Silent);
+    ConnectPaused();
+    BeginSearch(1, 1, 1, dtCoil);
+    SetPoll(3, 1, 10);
+    QueueWrite(6, 1, 1, 0x1234);
+    for (TFlag* flag : {&Searching, &SearchSendNext, &SendOnce, &SendContinuously, &PollTick})
+        *flag = true;
+    WriteThread->Resume();
+
+    const std::string probe = "[01][01][00][00][00][01][FD][CA]";
+    EXPECT_EQ(NextEcho(), probe);
+    EXPECT_EQ(NextEcho(), probe); // sent once from the frame box, where the echo has put it
+    EXPECT_FALSE(PollTick);
+    PollTick = true;
+    EXPECT_EQ(NextEcho(), "[01][06][00][00][12][34][84][BD]");
+    EXPECT_EQ(NextEcho(), "[01][03][00][00][00][0A][C5][CD]");
+
+    Polling = false;
+    window.FrameBox = "AB";
+    PollTick = true;
+    EXPECT_EQ(NextEcho(), "[AB]");
+}
+
+TEST_F(Send, AWriteBetweenTwoPollsIsNotLost)
+{
+    line.SetTurnaround(80ms);
+    Connect(9600);
+    SetPoll(3, 1, 10);
+    PollTick = true;
+    NextEcho();
+    QueueWrite(6, 2, 1, 77);
+    PollTick = true;
+
+    ASSERT_TRUE(Await([&] { return line.Log().Requests.size() == 3; }));
+    EXPECT_EQ(line.Log().Lost, 0);
+    EXPECT_EQ(line.Slave.Get(TTable::HoldingRegisters, 2, 1), TWords{77});
+}
+
+TEST_F(Send, AWriteWaitsASecondForAnAnswerAndAnOlderChunkIsNone)
+{
+    line.SetCondition(TCondition::Silent);
+    ConnectPaused();
+    SetPoll(3, 1, 10);
+    TClock::time_point start;
+    {
+        // The receive worker cannot finish this chunk until after the poll has gone out.
+        const TMonitorLock lock;
+        const auto before = BytesRead.load();
+        line.Inject(Hex("01 02"));
+        ASSERT_TRUE(Await([&] { return BytesRead == before + 2; }));
+        start = TClock::now();
+        PollTick = true;
+        WriteThread->Resume();
+        EffectsUpTo("write:");
+    }
+    NextEcho();
+    QueueWrite(6, 1, 1, 1);
+    NextEcho();
+    EXPECT_GE(TClock::now() - start, 1s);
+
+    PollTick = true;
+    NextEcho();
+    EXPECT_GE(TClock::now() - start, 2s);
+}
+
+TEST_F(Send, APausedWorkerEndsWithoutSendingWhatIsPending)
+{
+    ConnectPaused();
+    QueueWrite(6, 1, 1, 1);
+    Disconnect();
+    EXPECT_TRUE(WritePending);
+    EXPECT_EQ(window.Effects, TEffects());
+}
+
+TEST_F(Send, StoppingAnswersAWorkerThatWaitsForTheFrameText)
+{
+    Connect();
+    window.FrameBox = "AB";
+    SendOnce = true;
+    ASSERT_TRUE(WorkUntil([&] { return window.Wakes > 0; }, [] {}));
+    Disconnect();
+    EXPECT_THAT(window.Effects, testing::Contains("echo [AB]"));
+}
+
+TEST_F(Send, EndsAtOnceWithoutAPortRecord)
+{
+    SerialPort.reset();
+    SendOnce = true;
+    TWrite worker(false);
+    worker.WaitFor();
+    EXPECT_TRUE(StopWrite);
+    EXPECT_EQ(window.Wakes, 0);
+}
