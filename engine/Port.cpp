@@ -41,8 +41,8 @@ void LogFailure(std::string_view what, const char* reason)
 
 } // namespace
 
-TOpenResult OpenPort(TSerialPort& port, std::string_view name, std::int32_t baudRate,
-                     std::uint8_t dataBits, std::uint8_t parityIndex, std::uint8_t stopBits)
+TOpenResult OpenPort(TSerialPort& port, std::string_view name, std::int32_t baudRate, int dataBits,
+                     int parityIndex, int stopBits)
 {
     const auto device = DeviceOfPort(name);
     if (!device) {
@@ -53,8 +53,10 @@ TOpenResult OpenPort(TSerialPort& port, std::string_view name, std::int32_t baud
 
     const DCB settings{
         .BaudRate = IsSupportedBaudRate(baudRate) ? baudRate : 9600,
-        .ByteSize = dataBits == 7 ? dataBits : std::uint8_t{8},
-        .Parity = parityIndex <= ODDPARITY ? static_cast<TParity>(parityIndex) : NOPARITY,
+        .ByteSize = static_cast<std::uint8_t>(dataBits == 7 ? 7 : 8),
+        .Parity = parityIndex == 1   ? EVENPARITY
+                  : parityIndex == 2 ? ODDPARITY
+                                     : NOPARITY,
         .StopBits = stopBits == 2 ? TWOSTOPBITS : ONESTOPBIT,
     };
     const TOpenResult result = OpenAndSetUp(port, *device, settings);

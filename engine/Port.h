@@ -20,8 +20,8 @@ enum TOpenResult : int {
 /// baud, 8 data bits, no parity (index 1 is even, 2 is odd) or one stop bit; CommState then holds
 /// what is in force. Every failure writes its reason to standard error. After the results 3, 4
 /// and 6 the device is still open, and the caller closes it.
-TOpenResult OpenPort(TSerialPort& port, std::string_view name, std::int32_t baudRate,
-                     std::uint8_t dataBits, std::uint8_t parityIndex, std::uint8_t stopBits);
+TOpenResult OpenPort(TSerialPort& port, std::string_view name, std::int32_t baudRate, int dataBits,
+                     int parityIndex, int stopBits);
 
 void ClosePort(TSerialPort& port);
 

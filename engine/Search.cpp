@@ -62,6 +62,18 @@ bool Advance(TAddressSearch& search)
 
 } // namespace
 
+void StartSearch(int slaveID, std::int32_t address, std::int32_t step, TSearchDataType type)
+{
+    const std::scoped_lock lock(RecordLock);
+    AddressSearch->TrySlaveID = static_cast<std::uint16_t>(slaveID);
+    AddressSearch->TryAddress = address;
+    AddressSearch->TryStep = step;
+    AddressSearch->TryDataType = type;
+    AddressSearch->SearchState = ssStart;
+    SearchSendNext = false; // a reply may have raised it just as the last search was stopped
+    Searching = true;
+}
+
 bool SearchStep(TAddressSearch& search)
 {
     if (!Advance(search))

@@ -30,6 +30,7 @@ inline constexpr std::int32_t MaxSlaveID = 255;
 
 /// Addresses count from 1, as the user does; a frame carries the address minus 1.
 inline constexpr std::int32_t MaxAddress = 65536;
+inline constexpr char AddressRangeText[] = "Data offset should be between 1-65536";
 
 struct TSerialPort {
     THandle PortHandle; ///< 0 until the first open; closing leaves it as it is

@@ -24,6 +24,16 @@ constexpr bool Is32Bit(TValueFormat format)
     return format >= vfLong;
 }
 
+constexpr bool IsFloat(TValueFormat format)
+{
+    return format == vfFloat || format == vfFloatInverse;
+}
+
+constexpr bool IsInverse(TValueFormat format)
+{
+    return format == vfLongInverse || format == vfFloatInverse;
+}
+
 std::int32_t BytesToWord(std::uint8_t high, std::uint8_t low);
 std::int32_t WordsToLong(std::uint16_t low, std::uint16_t high);
 float WordsToFloat(std::uint16_t low, std::uint16_t high);

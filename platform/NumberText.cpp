@@ -112,9 +112,14 @@ std::string PlaceSeparator(std::string digits, int wholeDigits)
 
 } // namespace
 
+EConvertError::EConvertError(std::string_view text, std::string_view complaint)
+    : std::runtime_error(std::string("'").append(text).append("' ").append(complaint))
+{
+}
+
 EConvertError InvalidInteger(std::string_view text)
 {
-    return EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    return EConvertError(text, "is not a valid integer value");
 }
 
 std::optional<std::int32_t> TryStrToInt(std::string_view text)
@@ -150,7 +155,7 @@ long double StrToFloat(std::string_view text)
 {
     if (const auto value = TryStrToFloat(text))
         return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError(text, "is not a valid floating point value");
 }
 
 std::string IntToStr(std::int64_t value)

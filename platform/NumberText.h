@@ -12,6 +12,9 @@
 class EConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    /// The text in single quotes, and then what is wrong with it.
+    EConvertError(std::string_view text, std::string_view complaint);
 };
 
 /// The error for a text that was expected to be a whole number.

@@ -68,7 +68,8 @@ void TRecordingWindow::EnableSearchTimer(bool enabled)
 EngineTest::EngineTest()
 {
     CreateSerialObjects();
-    for (TFlag* flag : {&StopRead, &StopWrite, &SendOnce, &PollTick, &WritePending})
+    ModbusRequest->SlaveID = 1;
+    for (TFlag* flag : {&StopRead, &StopWrite, &SendOnce, &Searching, &PollTick, &WritePending})
         *flag = false;
     MonitorEnabled = true;
     WindowQueue.Attach(&window);
@@ -101,31 +102,17 @@ void EngineTest::Disconnect()
 
 void EngineTest::SetPoll(std::uint16_t function, int address, int quantity)
 {
-    const std::scoped_lock lock(RecordLock);
-    ModbusRequest->SlaveID = 1;
     ModbusRequest->ReadFunction = function;
     ModbusRequest->ReadAddress = address;
     ModbusRequest->ReadQuantity = quantity;
-    BuildPollFrame(*ModbusRequest);
+    UpdatePollFrame();
     Polling = true;
-}
-
-void EngineTest::QueueWrite(std::uint16_t function, int address, int quantity, int value)
-{
-    const std::scoped_lock lock(RecordLock);
-    ModbusRequest->SlaveID = 1;
-    ModbusRequest->WriteFunction = function;
-    ModbusRequest->WriteAddress = address;
-    ModbusRequest->WriteQuantity = quantity;
-    ModbusRequest->ValueToWrite = value;
-    BuildWriteFrame(*ModbusRequest);
-    WritePending = true;
 }
 
 void EngineTest::BeginSearch(std::uint16_t slave, int address, int step, TSearchDataType type)
 {
+    StartSearch(slave, address, step, type);
     const std::scoped_lock lock(RecordLock);
-    *AddressSearch = {slave, address, 0, step, type, {}, ssStart};
     SearchStep(*AddressSearch);
 }
 

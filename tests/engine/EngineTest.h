@@ -2,6 +2,7 @@
 
 #include "engine/Codec.h"
 #include "engine/Port.h"
+#include "engine/Requests.h"
 #include "engine/WindowQueue.h"
 #include "engine/Workers.h"
 #include "tests/support/Support.h"
@@ -43,9 +44,8 @@ protected:
     static void Disconnect();
 
     static void SetPoll(std::uint16_t function, int address, int quantity);
-    static void QueueWrite(std::uint16_t function, int address, int quantity, int value);
 
-    /// Sets a search up and takes its first step, without asking for the probe to be sent.
+    /// Starts a search and takes its first step, without asking for the probe to be sent.
     static void BeginSearch(std::uint16_t slave, int address, int step, TSearchDataType type);
 
     /// Performs the workers' effects until the condition holds.

@@ -51,15 +51,14 @@ protected:
 TEST_F(Port, FallsBackFromSettingsThatItDoesNotOffer)
 {
     const struct {
-        int BaudRate;
-        std::uint8_t DataBits, Parity, StopBits;
+        int BaudRate, DataBits, Parity, StopBits;
         DCB InForce;
         speed_t Speed;
     } cases[] = {
         {57600, 7, 1, 2, {57600, 7, EVENPARITY, TWOSTOPBITS}, B57600},
         {1200, 8, 2, 1, {1200, 8, ODDPARITY, ONESTOPBIT}, B1200},
         {1200, 8, 2, 1, {1200, 8, ODDPARITY, ONESTOPBIT}, B1200}, // with nothing left to change
-        {115200, 5, 255, 3, {9600, 8, NOPARITY, ONESTOPBIT}, B9600},
+        {115200, 5, -1, 258, {9600, 8, NOPARITY, ONESTOPBIT}, B9600},
     };
     for (const auto& [baudRate, dataBits, parity, stopBits, inForce, speed] : cases) {
         TSerialPort port{};

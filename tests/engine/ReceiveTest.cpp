@@ -1,4 +1,5 @@
 #include "engine/HexText.h"
+#include "engine/Search.h"
 #include "tests/engine/EngineTest.h"
 
 using testing::ElementsAre;
@@ -94,11 +95,7 @@ TEST_F(Receive, WithTheMonitorOffOnlyTheStatusLineTells)
 TEST_F(Receive, ASearchIgnoresChunksBeforeItsFirstProbe)
 {
     BeginSearch(1, 1, 1, dtAny); // leaves a probe behind, as an earlier search does
-    {
-        const std::scoped_lock lock(RecordLock);
-        AddressSearch->SearchState = ssStart;
-        Searching = true;
-    }
+    StartSearch(1, 1, 1, dtAny);
     EXPECT_EQ(EffectsOf(WithCRC("01 03 02 00 2A")), PlainFrame);
     EXPECT_EQ(EffectsOf(WithCRC("01 83 02")), PlainFrame);
     EXPECT_EQ(AddressSearch->SearchState, ssStart);
@@ -109,7 +106,6 @@ TEST_F(Receive, ASearchIgnoresChunksBeforeItsFirstProbe)
 TEST_F(Receive, RepliesDriveASearchToItsEnd)
 {
     BeginSearch(1, 1, 10, dtCoil);
-    Searching = true;
     EXPECT_THAT(EffectsOf(WithCRC("09 01 01 00")),
                 ElementsAre("search timer off", "read red", "monitor red"));
     EXPECT_TRUE(SearchSendNext);

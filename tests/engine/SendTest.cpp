@@ -30,7 +30,6 @@ TEST_F(Send, ReportsEachKindOfFrame)
 
     BeginSearch(17, 300, 1, dtInputRegister);
     MonitorEnabled = false;
-    Searching = true;
     SearchSendNext = true;
     EXPECT_THAT(EffectsUpTo("echo"),
                 ElementsAre("search timer on", "write teal",
@@ -52,8 +51,8 @@ TEST_F(Send, TakesDueFramesInOrderOfPriority)
     ConnectPaused();
     BeginSearch(1, 1, 1, dtCoil);
     SetPoll(3, 1, 10);
-    QueueWrite(6, 1, 1, 0x1234);
-    for (TFlag* flag : {&Searching, &SearchSendNext, &SendOnce, &SendContinuously, &PollTick})
+    QueueWrite({fcWriteSingleRegister, 1, 1, 0x1234});
+    for (TFlag* flag : {&SearchSendNext, &SendOnce, &SendContinuously, &PollTick})
         *flag = true;
     WriteThread->Resume();
 
@@ -78,7 +77,7 @@ TEST_F(Send, AWriteBetweenTwoPollsIsNotLost)
     SetPoll(3, 1, 10);
     PollTick = true;
     NextEcho();
-    QueueWrite(6, 2, 1, 77);
+    QueueWrite({fcWriteSingleRegister, 2, 1, 77});
     PollTick = true;
 
     ASSERT_TRUE(Await([&] { return line.Log().Requests.size() == 3; }));
@@ -104,7 +103,7 @@ TEST_F(Send, AWriteWaitsASecondForAnAnswerAndAnOlderChunkIsNone)
         EffectsUpTo("write:");
     }
     NextEcho();
-    QueueWrite(6, 1, 1, 1);
+    QueueWrite({fcWriteSingleRegister, 1, 1, 1});
     NextEcho();
     EXPECT_GE(TClock::now() - start, 1s);
 
@@ -116,7 +115,7 @@ TEST_F(Send, AWriteWaitsASecondForAnAnswerAndAnOlderChunkIsNone)
 TEST_F(Send, APausedWorkerEndsWithoutSendingWhatIsPending)
 {
     ConnectPaused();
-    QueueWrite(6, 1, 1, 1);
+    QueueWrite({fcWriteSingleRegister, 1, 1, 1});
     Disconnect();
     EXPECT_TRUE(WritePending);
     EXPECT_EQ(window.Effects, TEffects());

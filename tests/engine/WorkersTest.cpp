@@ -82,21 +82,22 @@ TEST_F(Workers, ReportWhatTheSlaveRefusesOrTheLineGarbles)
 TEST_F(Workers, WriteWithEachFunction)
 {
     const struct {
-        std::uint16_t Function;
-        int Address, Quantity, Value;
+        TWriteRequest Request;
         TTable Table;
         TWords Expected;
     } cases[] = {
-        {5, 3, 1, 1, TTable::Coils, {0, 0, 1, 0}},
-        {15, 2, 1, 1, TTable::Coils, {0, 1, 1, 0}},
-        {5, 3, 1, 0, TTable::Coils, {0, 1, 0, 0}},
-        {6, 1, 1, -2, TTable::HoldingRegisters, {0xFFFE, 0, 0, 0}},
-        {16, 2, 1, 7, TTable::HoldingRegisters, {0xFFFE, 7, 0, 0}},
-        {16, 3, 2, 0x12345678, TTable::HoldingRegisters, {0xFFFE, 7, 0x5678, 0x1234}},
+        {{fcWriteSingleCoil, 3, 1, 1}, TTable::Coils, {0, 0, 1, 0}},
+        {{fcWriteMultipleCoils, 2, 1, 1}, TTable::Coils, {0, 1, 1, 0}},
+        {{fcWriteSingleCoil, 3, 1, 0}, TTable::Coils, {0, 1, 0, 0}},
+        {{fcWriteSingleRegister, 1, 1, -2}, TTable::HoldingRegisters, {0xFFFE, 0, 0, 0}},
+        {{fcWriteMultipleRegisters, 2, 1, 7}, TTable::HoldingRegisters, {0xFFFE, 7, 0, 0}},
+        {{fcWriteMultipleRegisters, 3, 2, 0x12345678},
+         TTable::HoldingRegisters,
+         {0xFFFE, 7, 0x5678, 0x1234}},
     };
     Connect();
     for (const auto& write : cases) {
-        QueueWrite(write.Function, write.Address, write.Quantity, write.Value);
+        QueueWrite(write.Request);
         EffectsUpTo("read: A frame is received");
         EXPECT_EQ(line.Slave.Get(write.Table, 1, 4), write.Expected);
     }
@@ -107,7 +108,6 @@ TEST_F(Workers, FindASlaveAndItsFirstAddress)
     line.Slave.Relocate(2, 21);
     Connect();
     BeginSearch(1, 1, 10, dtAny);
-    Searching = true;
     SearchSendNext = true;
     ASSERT_TRUE(Await([&] { return !RequestsOn(line).empty(); }));
     {
@@ -146,7 +146,7 @@ TEST_F(Workers, SurviveBeingPausedAndStoppedAtAnyMoment)
         for (int command = 0; command < 8; ++command) {
             switch (random() % 6) {
             case 0: SetPoll(3, 1, 1 + round); break;
-            case 1: QueueWrite(6, 1, 1, round); break;
+            case 1: QueueWrite({fcWriteSingleRegister, 1, 1, round}); break;
             case 2: SendOnce = true; break;
             case 3: WriteThread->Suspend(); break;
             case 4: WriteThread->Resume(); break;
