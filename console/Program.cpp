@@ -18,6 +18,7 @@ void TProgram::CreateForm(Form*& global, const Arguments&... arguments)
 TProgram::TProgram()
 {
     InitializeApplication("Tolvex1_1");
+    QApplication::setDesktopFileName("tolvex");
     QApplication::setWindowIcon(QIcon(":/icons/tolvex.svg"));
 
     CreateForm(frmVN);
