@@ -2,18 +2,7 @@
 
 #include "engine/Search.h"
 
-#include <map>
-
 namespace {
-
-std::string Name(TColor color)
-{
-    static const std::map<TColor, std::string> names = {
-        {clBlack, "black"}, {clBlue, "blue"},     {clTeal, "teal"},
-        {clAqua, "aqua"},   {clSilver, "silver"}, {clRed, "red"},
-    };
-    return names.at(color);
-}
 
 std::string Name(TStatusLine line)
 {
@@ -31,7 +20,7 @@ TBytes WithCRC(const std::string& text)
 
 void TRecordingWindow::SetStatusColor(TStatusLine line, TColor color)
 {
-    Effects.push_back(Name(line) + " " + Name(color));
+    Effects.push_back(Name(line) + " " + ColorName(color));
 }
 
 void TRecordingWindow::SetStatusText(TStatusLine line, const std::string& text)
@@ -46,7 +35,7 @@ void TRecordingWindow::SetCaption(const std::string& caption)
 
 void TRecordingWindow::AddMonitorLine(const std::string& text, TColor color)
 {
-    Effects.push_back("monitor " + Name(color) + " " + text);
+    Effects.push_back("monitor " + ColorName(color) + " " + text);
 }
 
 void TRecordingWindow::SetFrameText(const std::string& text)
@@ -67,11 +56,8 @@ void TRecordingWindow::EnableSearchTimer(bool enabled)
 
 EngineTest::EngineTest()
 {
-    CreateSerialObjects();
+    ResetEngine();
     ModbusRequest->SlaveID = 1;
-    for (TFlag* flag : {&StopRead, &StopWrite, &SendOnce, &Searching, &PollTick, &WritePending})
-        *flag = false;
-    MonitorEnabled = true;
     WindowQueue.Attach(&window);
 }
 

@@ -1,0 +1,103 @@
+#include "tests/support/WindowTest.h"
+
+namespace {
+
+class SearchControls : public WindowTest {
+protected:
+    static constexpr char SearchingButtons[] = "tbClosePort btnStpCntSnd btnStopFA tbStopFA";
+    static constexpr char Failed[] = "red: Failed to find a successfull address...";
+};
+
+} // namespace
+
+TEST_F(SearchControls, FindASlaveAndItsAddress)
+{
+    line.Slave.Relocate(5, 30);
+    Open();
+    Paste(frmVN->edtFAScanRate, "1000");
+    Type(frmVN->edtTrySlaveID, "4");
+    Type(frmVN->edtTryAddress, "10");
+    Type(frmVN->edtTryStep, "15");
+    Click(frmVN->rbIR);
+    Click(frmVN->btnStartFA);
+    Click(frmVN->btnStpCntSnd); // enabled, but not for the search
+    EXPECT_EQ(EnabledButtons(), SearchingButtons);
+
+    EXPECT_TRUE(AwaitReadStatus(Timeout));
+    EXPECT_TRUE(Await([] { return EnabledButtons() == IdleButtons; }));
+    EXPECT_EQ(WriteStatus(), "teal: Trying...Slave:5, Function:0x04, Offset:40 - <time>");
+    EXPECT_FALSE(frmVN->tmrFA->Enabled());
+
+    emit frmVN->tmrFA->Timer(); // a tick that was already on its way
+    EXPECT_EQ(ReadStatus(), Valid);
+}
+
+TEST_F(SearchControls, RunOutOfSlavesOrOfFunctions)
+{
+    Open();
+    Type(frmVN->edtTrySlaveID, "254");
+    Click(frmVN->tbFA);
+    EXPECT_TRUE(AwaitReadStatus(Failed));
+    EXPECT_EQ(EnabledButtons(), IdleButtons);
+    EXPECT_NE(frmVN->windowTitle(), "Function bitti");
+
+    // One refusal, then silence: the timer takes the search through the other functions.
+    line.Slave.Relocate(2, 1);
+    line.AnswerNextWith(Hex("01 83 01 80 F0"));
+    Paste(frmVN->edtFAScanRate, "1000");
+    Type(frmVN->edtTrySlaveID, "1");
+    Click(frmVN->tbFA);
+    EXPECT_TRUE(Await([] { return EnabledButtons() == IdleButtons; }));
+    EXPECT_EQ(ReadStatus(), Failed);
+    EXPECT_EQ(WriteStatus(), "teal: Trying...Slave:1, Function:0x02, Offset:1 - <time>");
+    EXPECT_EQ(frmVN->windowTitle(), "Function bitti");
+}
+
+TEST_F(SearchControls, AStopIsFinal)
+{
+    line.SetCondition(TCondition::Silent);
+    Open();
+    Click(frmVN->tbFA);
+    emit frmVN->tmrFA->Timer();
+    // The send worker asks for the timer as it takes the probe, and the stop overtakes that.
+    ASSERT_TRUE(WorkUntil([&] { return !RequestsOn(line).empty(); }, [] {}));
+    Click(frmVN->tbStopFA);
+    EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 2));
+    EXPECT_FALSE(frmVN->tmrFA->Enabled());
+    EXPECT_EQ(EnabledButtons(), IdleButtons);
+    EXPECT_EQ(RequestsOn(line).size(), 1U);
+}
+
+TEST_F(SearchControls, RefuseBadStartValues)
+{
+    const std::tuple<QLineEdit*, const char*, const char*> cases[] = {
+        {frmVN->edtTrySlaveID, "256", "Input Error: Slave ID should be between 0-255"},
+        {frmVN->edtTrySlaveID, "-1", "Input Error: Slave ID should be between 0-255"},
+        {frmVN->edtTryAddress, "0", "Input Error: Data offset should be between 1-65536"},
+        {frmVN->edtTryAddress, "65537", "Input Error: Data offset should be between 1-65536"},
+        {frmVN->edtTryAddress, "", "Tolvex1_1: '' is not a valid integer value."},
+        {frmVN->edtTryStep, "abc", "Tolvex1_1: 'abc' is not a valid integer value."},
+    };
+    Open();
+    for (const auto& [edit, text, box] : cases) {
+        Type(edit, text);
+        Click(frmVN->btnStartFA);
+        EXPECT_EQ(Boxes(), TTexts{box});
+        EXPECT_EQ(EnabledButtons(), IdleButtons);
+        EXPECT_FALSE(frmVN->tmrFA->Enabled());
+        Type(edit, "1");
+    }
+}
+
+TEST_F(SearchControls, TicksUnderTheScanRateMessageDoNothing)
+{
+    Open();
+    Type(frmVN->edtFAScanRate, "");
+    AddressSearch->SearchState = ssFound; // as an earlier search leaves it
+    underBox = [] { EXPECT_TRUE(AwaitTicks(frmVN->tmrFA, 2)); };
+    Click(frmVN->btnStartFA);
+    EXPECT_EQ(Boxes(), TTexts(2, "Input Error: Scan rate should be between 300-20000 miliseconds"));
+    EXPECT_THAT(ReadStatus(), testing::StartsWith("teal: Successfully opened"));
+    EXPECT_EQ(frmVN->tmrFA->Interval(), 300);
+    EXPECT_TRUE(AwaitReadStatus(Valid));
+}
