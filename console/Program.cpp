@@ -7,6 +7,8 @@
 #include "dialogs/writevalue.h"
 #include "toolkit/Application.h"
 
+#include <utility>
+
 /// The global refers to the form for exactly as long as the form exists.
 template <class Form, class... Arguments>
 void TProgram::CreateForm(Form*& global, const Arguments&... arguments)
@@ -35,7 +37,8 @@ TProgram::TProgram()
 
 TProgram::~TProgram()
 {
-    frmVN->close();
+    if (frmVN->isVisible())
+        frmVN->close();
     while (!forms.empty())
         forms.pop_back();
 }

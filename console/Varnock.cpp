@@ -53,7 +53,7 @@ void TfrmVN::FormCreate()
 
 void TfrmVN::FormClose()
 {
-    if (tbClosePort->isEnabled() && SerialPort) {
+    if (tbClosePort->isEnabled()) {
         StopWorkers();
         // Left to the system, a stalled port would hold up the exit.
         ClosePort(*SerialPort);

@@ -7,10 +7,10 @@
 
 namespace {
 
-std::int32_t AddressOf(std::string_view key, TFunctionCode readFunction)
+std::int32_t AddressOf(std::string_view key, TFunctionCode readFunction, int quantity)
 {
     const std::int64_t address = std::int64_t{StrToInt(key)} - ReferenceBase(readFunction);
-    if (address < 1 || address > MaxAddress)
+    if (address < 1 || address + quantity - 1 > MaxAddress)
         throw EConvertError(AddressRangeText);
     return static_cast<std::int32_t>(address);
 }
@@ -64,14 +64,14 @@ std::int32_t TwoRegisters(std::string_view text, TValueFormat format)
 
 TWriteRequest CoilWrite(TFunctionCode function, std::string_view key, bool value)
 {
-    return {function, AddressOf(key, fcReadCoils), 1, value};
+    return {function, AddressOf(key, fcReadCoils, 1), 1, value};
 }
 
 TWriteRequest RegisterWrite(TFunctionCode function, std::string_view key, std::string_view text,
                             TValueFormat format)
 {
-    const std::int32_t address = AddressOf(key, fcReadHoldingRegisters);
-    if (function == fcWriteMultipleRegisters && Is32Bit(format))
-        return {function, address, 2, TwoRegisters(text, format)};
-    return {function, address, 1, OneRegister(function, text, format)};
+    const int quantity = function == fcWriteMultipleRegisters && Is32Bit(format) ? 2 : 1;
+    const std::int32_t address = AddressOf(key, fcReadHoldingRegisters, quantity);
+    return {function, address, quantity,
+            quantity == 2 ? TwoRegisters(text, format) : OneRegister(function, text, format)};
 }

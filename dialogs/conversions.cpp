@@ -4,6 +4,7 @@
 #include "toolkit/Messages.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 TfrmConvert::TfrmConvert()
 {
@@ -19,10 +20,14 @@ void TfrmConvert::FormCreate()
     int format = cvSigned;
     for (QRadioButton* button : rdOperation->findChildren<QRadioButton*>())
         formatButtons.addButton(button, format++);
+    formatButtons.checkedButton()->setFocus();
 
     connect(&formatButtons, &QButtonGroup::idToggled, this, [this](int, bool selected) {
-        if (selected)
-            RunGuarded([this] { rdOperationClick(); });
+        if (!selected)
+            return;
+        RunGuarded([this] { rdOperationClick(); });
+        // After an arrow key, Qt is yet to move the focus to the button.
+        QTimer::singleShot(0, edtValue, qOverload<>(&QWidget::setFocus));
     });
     OnEvent(edtValue, &QLineEdit::textChanged, this, &TfrmConvert::edtValueChange);
     OnEvent(Button1, &QPushButton::clicked, this, &TfrmConvert::Button1Click);

@@ -22,8 +22,13 @@ void TfrmWriteValue::FormShow()
     gbRegisterFunction->setVisible(!coils);
 
     TakeSelectedRow();
-    if (coils)
+    if (coils) {
         (edtValue->text() == "1" ? rdWrTrue : rdWrFalse)->setChecked(true);
+        coilValues->checkedButton()->setFocus();
+    } else {
+        edtValue->selectAll();
+        edtValue->setFocus();
+    }
 }
 
 void TfrmWriteValue::TakeSelectedRow()

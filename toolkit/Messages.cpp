@@ -8,7 +8,8 @@ namespace {
 void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& caption)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText); // the text may quote what the user typed
+    box.setTextFormat(Qt::PlainText);            // the text may quote what the user typed
+    box.setWindowFlag(Qt::WindowStaysOnTopHint); // or the write dialog could cover it entirely
     box.exec();
 }
 
@@ -26,7 +27,6 @@ void ShowInputError(QWidget* owner, const QString& text)
 
 void ShowException(const QString& message)
 {
-    // Owned by the active window, so that it is not hidden behind one that stays on top.
     ShowBox(QApplication::activeWindow(), QMessageBox::Critical,
             message.isEmpty() ? message : message + ".", QApplication::applicationName());
 }

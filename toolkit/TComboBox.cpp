@@ -1,5 +1,6 @@
 #include "toolkit/TComboBox.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -29,6 +30,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(NoInsert);
+    setFocusPolicy(Qt::StrongFocus);
     // Qt would choose an item of its own accord when the focus leaves.
     disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
@@ -47,6 +49,24 @@ void TComboBox::SetText(const QString& text)
 {
     SetItemIndex(-1);
     setEditText(text);
+}
+
+void TComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // With no item chosen Qt marks the first, and Enter would turn a default of 9600 into 1200.
+    const int shown = findText(currentText());
+    if (shown >= 0)
+        view()->setCurrentIndex(model()->index(shown, 0));
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event)
+{
+    // A wheel that merely passes over the box must not change a setting.
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void TComboBox::FollowText(bool mayComplete)

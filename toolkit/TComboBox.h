@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-/// A combo box whose text may also be typed. Its list position follows the text: it is -1 while
-/// the text is not an item's. Typed text never enters the list.
+/// A combo box whose text may also be typed. Editing the text gives up the chosen item, so the list
+/// position is -1 unless completion chooses one. Typed text never enters the list.
 class TComboBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString Text READ currentText WRITE SetText)
@@ -33,6 +33,8 @@ signals:
     void Change();
 
 private:
+    void showPopup() override;
+    void wheelEvent(QWheelEvent* event) override;
     void FollowText(bool mayComplete);
 
     bool autoComplete = true;

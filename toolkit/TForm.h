@@ -20,7 +20,7 @@ protected:
     /// Runs whenever Show takes the form from hidden to shown.
     virtual void FormShow() {}
 
-    /// Runs when the main form closes, just before the program ends.
+    /// Runs when the form is closed, as opposed to hidden.
     virtual void FormClose() {}
 
     /// Esc presses this button while it is visible and enabled.

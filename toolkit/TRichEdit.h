@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 /// A log of coloured lines. Adding one costs the same however many there are, and the view follows
 /// the newest unless the user has scrolled away. The user may type in it, but Enter adds no line.
 class TRichEdit : public QPlainTextEdit {

@@ -17,6 +17,7 @@ public:
     {
         setObjectName("frmCustomizeToolBar");
         setWindowTitle("Customize Toolbar");
+        setWindowFlag(Qt::WindowStaysOnTopHint); // modal, so no other form may cover it
         setAttribute(Qt::WA_DeleteOnClose);
         LayOut();
         for (int index = 0; index < row.count(); ++index)

@@ -2,6 +2,8 @@
 #include "engine/Workers.h"
 #include "tests/support/WindowTest.h"
 
+#include <QSignalSpy>
+
 #include <fstream>
 
 namespace {
@@ -43,6 +45,7 @@ private:
 TEST_F(Connection, OpensWithTheDialogsSettings)
 {
     TurnTo(frmVN->edtWrite);
+    const QSignalSpy pageTurns(frmVN->PageControl1, &QTabWidget::currentChanged);
     Click(frmVN->tbOpenPort);
     EXPECT_EQ(ReadStatus(), "teal: Successfully opened COM1,9600,8,NONE,1");
     EXPECT_EQ(WriteStatus(), "black: ");
@@ -70,6 +73,7 @@ TEST_F(Connection, OpensWithTheDialogsSettings)
     Click(frmVN->tbOpenPort);
     EXPECT_EQ(ReadStatus(), "teal: Successfully opened COM1,9600,8,X,3");
     EXPECT_EQ(SerialPort->CommState, (DCB{9600, 8, NOPARITY, ONESTOPBIT}));
+    EXPECT_EQ(pageTurns.count(), 2); // to the monitor and back, the first time only
 }
 
 TEST_F(Connection, EachFailureLeavesTheWindowClosed)

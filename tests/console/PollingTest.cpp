@@ -34,9 +34,10 @@ TEST_F(Poll, ShowsRegistersInEachFormat)
         EXPECT_EQ(Keys(), Is32Bit(format) ? paired : single);
     }
 
-    const TTexts before = Values();
+    Choose(frmVN->cbFormat, vfLong);
+    const auto before = std::pair(Keys(), Values());
     Type(frmVN->cbFormat, "?");
-    EXPECT_EQ(Values(), before);
+    EXPECT_EQ(std::pair(Keys(), Values()), before);
     Click(frmVN->btnMdStop);
     EXPECT_EQ(EnabledButtons(), IdleButtons);
 }

@@ -1,3 +1,4 @@
+#include "engine/Workers.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
@@ -62,10 +63,24 @@ TEST_F(SearchControls, AStopIsFinal)
     // The send worker asks for the timer as it takes the probe, and the stop overtakes that.
     ASSERT_TRUE(WorkUntil([&] { return !RequestsOn(line).empty(); }, [] {}));
     Click(frmVN->tbStopFA);
+    EXPECT_TRUE(WriteThread->Suspended());
     EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 2));
     EXPECT_FALSE(frmVN->tmrFA->Enabled());
     EXPECT_EQ(EnabledButtons(), IdleButtons);
     EXPECT_EQ(RequestsOn(line).size(), 1U);
+}
+
+TEST_F(SearchControls, ProbeForTheChosenDataType)
+{
+    Open();
+    for (const auto& [button, type] : {std::pair(frmVN->rbCoil, dtCoil),
+                                       {frmVN->rbDI, dtDiscreteInput},
+                                       {frmVN->rbHR, dtHoldingRegister}}) {
+        Click(button);
+        Click(frmVN->btnStartFA);
+        EXPECT_EQ(AddressSearch->TryDataType, type);
+        Click(frmVN->btnStopFA);
+    }
 }
 
 TEST_F(SearchControls, RefuseBadStartValues)

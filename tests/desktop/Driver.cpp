@@ -48,6 +48,8 @@ void TurnTo(QWidget* control)
 void Click(QAbstractButton* button)
 {
     TurnTo(button);
+    if (!button->isVisible())
+        throw std::logic_error(button->objectName().toStdString() + " cannot be seen");
     // Near the leading edge, where a radio button or a check box has its mark.
     const int x = button->isRightToLeft() ? button->width() - 8 : 8;
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(x, button->height() / 2));

@@ -71,6 +71,20 @@ TEST_F(Conversions, ASwitchRewritesTheTextAndKeepsThePattern)
     }
 }
 
+TEST_F(Conversions, WorkFromTheKeyboard)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmConvert));
+    const auto focusAfter = [](Qt::Key key) {
+        QTest::keyClick(frmConvert->focusWidget(), key);
+        QApplication::processEvents();
+        return frmConvert->focusWidget()->objectName();
+    };
+    for (const char* next : {"Button1", "edtValue", "Button2", "rbSigned"})
+        EXPECT_EQ(focusAfter(Qt::Key_Tab), next);
+    EXPECT_EQ(focusAfter(Qt::Key_Down), "edtValue");
+    EXPECT_TRUE(frmConvert->rbUnsigned->isChecked());
+}
+
 TEST_F(Conversions, AMessageStaysUntilTheNextEditThatIsParsed)
 {
     EXPECT_EQ(SwitchTo(cvLong), "0"); // the same text again must not swallow the next edit

@@ -9,9 +9,12 @@ protected:
     static std::string Shown()
     {
         const TfrmWriteValue& dialog = *frmWriteValue;
-        const QString value = dialog.edtValue->isVisible()   ? dialog.edtValue->text()
-                              : dialog.rdWrTrue->isChecked() ? "True"
-                                                             : "False";
+        const bool coils = !dialog.edtValue->isVisible();
+        EXPECT_EQ(dialog.gbCoilFunction->isVisible(), coils);
+        EXPECT_NE(dialog.gbRegisterFunction->isVisible(), coils);
+        QString value = coils ? "" : dialog.edtValue->text();
+        for (const QRadioButton* choice : {dialog.rdWrTrue, dialog.rdWrFalse})
+            value += choice->isVisible() && choice->isChecked() ? choice->text() : "";
         return (dialog.windowTitle() + " " + dialog.edtAddress->text() + "=" + value).toStdString();
     }
 
@@ -41,7 +44,7 @@ std::string Outcome(int function, const char* key, const char* text, TValueForma
 
 } // namespace
 
-TEST(WriteText, WritesExactlyWhatItReadsOrRefuses)
+TEST(WriteText, GivesTheWriteOrTheReasonToRefuse)
 {
     const struct {
         int Function;
@@ -71,6 +74,7 @@ TEST(WriteText, WritesExactlyWhatItReadsOrRefuses)
         {16, vfLong, "1", "'-' is not a valid integer value", "-"},
         {16, vfSigned, "1", "65536: 1 x 1", "105536"},
         {16, vfSigned, "1", AddressRangeText, "105537"},
+        {16, vfLong, "1", AddressRangeText, "105536"},
         {16, vfSigned, "1", AddressRangeText, "40000"},
     };
     for (const auto& [function, format, text, expected, key] : cases)
@@ -120,7 +124,8 @@ TEST_F(WriteValue, WritesCoils)
     OpenAndPoll();
     DoubleClickCell(1);
     EXPECT_EQ(Shown(), "Write to coils 2=True");
-    ClickCell(2); // another row leaves the choice as it is
+    Click(frmWriteValue->rdWrTrue); // a second click must not take the choice back
+    ClickCell(2);                   // another row leaves the choice as it is
     EXPECT_EQ(Shown(), "Write to coils 3=True");
     Click(frmWriteValue->Button2);
     EXPECT_TRUE(AwaitValues({"0", "1", "1"}));
@@ -140,8 +145,10 @@ TEST_F(WriteValue, FollowsTheGridAndTheFunction)
     DoubleClickCell(4);
     EXPECT_FALSE(frmWriteValue->isVisible()); // not while nothing is polled
     OpenAndPoll();
-    DoubleClickCell(4);
+    ClickCell(4);
+    QTest::mouseDClick(frmVN->vleModbusView->horizontalHeader()->viewport(), Qt::LeftButton);
     EXPECT_EQ(Shown(), "Write to registers 40005=55");
+    EXPECT_TRUE(frmWriteValue->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QTest::keyClick(frmVN->vleModbusView, Qt::Key_Down);
     EXPECT_EQ(Shown(), "Write to registers 40006=66");
 
@@ -160,7 +167,7 @@ TEST_F(WriteValue, ARefusedWritePutsNothingOnTheLine)
 {
     OpenAndPoll();
     DoubleClickCell(0);
-    Type(frmWriteValue->edtValue, "70000");
+    QTest::keyClicks(frmWriteValue->focusWidget(), "70000"); // it opens ready to be typed over
     Click(frmWriteValue->Button2);
     EXPECT_EQ(Boxes(), TTexts{"Tolvex1_1: '70000' does not fit a 16-bit register."});
     EXPECT_EQ(Shown(), "Write to registers 40001=70000");

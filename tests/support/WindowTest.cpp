@@ -105,7 +105,7 @@ void WindowTest::OpenAndPoll()
 {
     Open();
     Click(frmVN->btnMdPoll);
-    ASSERT_TRUE(AwaitReadStatus(Valid));
+    ASSERT_TRUE(Await([] { return ReadStatus() == Valid && !Values().front().empty(); }));
 }
 
 bool WindowTest::AwaitRequests(std::size_t count) const
@@ -118,6 +118,7 @@ bool WindowTest::eventFilter(QObject* object, QEvent* event)
     auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(object) : nullptr;
     if (box) {
         boxes.push_back((box->windowTitle() + ": " + box->text()).toStdString());
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QTimer::singleShot(0, box, [this, box] {
             if (underBox)
                 underBox();

@@ -46,6 +46,19 @@ TEST_F(Controls, AComboBoxPositionFollowsItsText)
     }
 }
 
+TEST_F(Controls, AComboBoxDoesNotChangeByAccident)
+{
+    QWheelEvent wheel({5, 5}, {}, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(frmVN->cbMdFunction, &wheel);
+    EXPECT_EQ(frmVN->cbMdFunction->ItemIndex(), 2);
+
+    Click(frmVN->tbInitialParameters);
+    TComboBox* baudRate = frmInitialParameters->cbBaudRate;
+    QTest::keyClick(baudRate, Qt::Key_F4);
+    QTest::keyClick(baudRate->view(), Qt::Key_Return);
+    EXPECT_EQ(baudRate->currentText(), "9600");
+}
+
 TEST_F(Controls, AnUpperCaseEditLimitsTheUserOnly)
 {
     TUpperCaseEdit edit;
