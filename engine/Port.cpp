@@ -72,7 +72,7 @@ void ClosePort(TSerialPort& port)
 
 std::size_t ReadPort(TSerialPort& port)
 {
-    const auto room = std::span(port.ReceiveBuffer).first(port.ReceiveBuffer.size() - 1);
+    const auto room = std::span(port.ReceiveBuffer).first(MaxChunkLength);
     TDeadline deadline = TClock::now() + ReadTimeout;
     std::size_t length = 0;
     while (length < room.size()) {

@@ -18,7 +18,7 @@ enum TOpenResult : int {
 
 /// Opens "COM1" to "COM10" exclusively. A setting that the port does not offer falls back to 9600
 /// baud, 8 data bits, no parity (index 1 is even, 2 is odd) or one stop bit; CommState then holds
-/// what is in force. Every failure writes its reason to standard error. After the results 3, 4
+/// the settings chosen. Every failure writes its reason to standard error. After the results 3, 4
 /// and 6 the device is still open, and the caller closes it.
 TOpenResult OpenPort(TSerialPort& port, std::string_view name, std::int32_t baudRate, int dataBits,
                      int parityIndex, int stopBits);

@@ -32,10 +32,14 @@ inline constexpr std::int32_t MaxSlaveID = 255;
 inline constexpr std::int32_t MaxAddress = 65536;
 inline constexpr char AddressRangeText[] = "Data offset should be between 1-65536";
 
+/// The longest reply that a read request can get.
+inline constexpr std::size_t MaxChunkLength = 255;
+
 struct TSerialPort {
     THandle PortHandle; ///< 0 until the first open; closing leaves it as it is
     DCB CommState;
-    std::array<std::uint8_t, 256> ReceiveBuffer; ///< the last chunk read, then a zero
+    std::array<std::uint8_t, MaxChunkLength + 1>
+        ReceiveBuffer; ///< the last chunk read, then a zero
 };
 
 /// A poll request and a write request to one slave, with the frames built from them.
@@ -112,7 +116,7 @@ inline std::atomic<bool> MonitorEnabled = true;
 inline std::atomic<bool> MonitorFirstShow = true;
 inline std::atomic<bool> MonitorBusy = false; ///< taken through TMonitorLock
 
-/// Holds MonitorBusy for its lifetime. Never wait for another thread or the user meanwhile.
+/// Holds MonitorBusy for its lifetime. Meanwhile, wait for nothing but RecordLock.
 class TMonitorLock {
 public:
     TMonitorLock();

@@ -134,6 +134,9 @@ void TRead::Execute()
         if (const std::size_t length = ReadPort(*SerialPort)) {
             Report(TByteSpan(SerialPort->ReceiveBuffer).first(length));
             WindowQueue.Flush();
+            // A full chunk has ended without the silence that must come before the next frame.
+            if (length == MaxChunkLength)
+                Sleep(4 * CharacterTime(SerialPort->CommState));
             BytesReported = BytesRead.load();
             WriteWakeup.Ring();
         }

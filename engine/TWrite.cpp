@@ -15,12 +15,14 @@ namespace {
 constexpr auto LongestIdle = 100ms;
 constexpr auto LongestWaitForAnswer = 1s;
 
-TBytes TakeProbe()
+/// Gives nothing if the receive worker has ended the search in the meantime.
+std::optional<TBytes> TakeProbe()
 {
     const std::scoped_lock lock(RecordLock);
+    if (!Searching)
+        return std::nullopt;
     SearchSendNext = false;
     WindowQueue.Post(&TWindow::EnableSearchTimer, true);
-    WindowQueue.Flush();
     return PollFrameOf(AddressSearch->ProbeRequest);
 }
 
@@ -43,6 +45,12 @@ TBytes TakeRawFrame()
     TBytes frame = HexTextToBytes(WindowQueue.AskFrameText());
     PollTick = false;
     return frame;
+}
+
+std::uint64_t BytesArrived()
+{
+    const std::uint64_t unread = UnreadByteCount(SerialPort->PortHandle);
+    return unread + BytesRead;
 }
 
 std::string ProbeText()
@@ -93,14 +101,15 @@ void TWrite::Execute()
 
 void TWrite::Pass()
 {
-    const TDeadline idleEnd = TClock::now() + LongestIdle;
+    const auto now = TClock::now();
+    const TDeadline idleEnd = now + LongestIdle;
     const TFrameKind kind = DueFrame();
     if (kind == fkNone)
         WriteWakeup.Wait(idleEnd);
     else if (MustAwaitAnswer(kind))
-        WriteWakeup.Wait(std::min(idleEnd, last->GiveUp));
-    else
-        Send(kind, TakeFrame(kind));
+        WriteWakeup.Wait(now < last->GiveUp ? std::min(idleEnd, last->GiveUp) : idleEnd);
+    else if (const auto frame = TakeFrame(kind))
+        Send(kind, *frame);
 }
 
 TWrite::TFrameKind TWrite::DueFrame()
@@ -124,10 +133,13 @@ bool TWrite::MustAwaitAnswer(TFrameKind next) const
 {
     if (!last || (next != fkWrite && last->Kind != fkWrite))
         return false;
-    return BytesReported <= last->BytesBefore && TClock::now() < last->GiveUp;
+    if (BytesReported > last->BytesBefore)
+        return false;
+    // On a slow line the answer may still be coming in when the time is up.
+    return TClock::now() < last->GiveUp || BytesArrived() > BytesReported;
 }
 
-TBytes TWrite::TakeFrame(TFrameKind kind)
+std::optional<TBytes> TWrite::TakeFrame(TFrameKind kind)
 {
     switch (kind) {
     case fkProbe: return TakeProbe();
@@ -143,8 +155,9 @@ TBytes TWrite::TakeFrame(TFrameKind kind)
 
 void TWrite::Send(TFrameKind kind, TByteSpan frame)
 {
-    const std::uint64_t unread = UnreadByteCount(SerialPort->PortHandle);
-    const std::uint64_t bytesBefore = unread + BytesRead;
+    if (kind == fkProbe)
+        WindowQueue.Flush(); // the search timer must run even if the write stalls
+    const std::uint64_t bytesBefore = BytesArrived();
     if (WritePort(*SerialPort, frame) > 0) {
         last = TSentFrame{kind, TClock::now() + LongestWaitForAnswer, bytesBefore};
         ReportSent(frame);

@@ -25,7 +25,7 @@ private:
     void Pass();
     static TFrameKind DueFrame();
     bool MustAwaitAnswer(TFrameKind next) const;
-    static TBytes TakeFrame(TFrameKind kind);
+    static std::optional<TBytes> TakeFrame(TFrameKind kind);
     void Send(TFrameKind kind, TByteSpan frame);
 
     std::optional<TSentFrame> last;

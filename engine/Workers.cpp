@@ -6,6 +6,8 @@ void StartWorkers()
 {
     StopRead = false;
     StopWrite = false;
+    BytesRead = 0;
+    BytesReported = 0;
     ReadThread = std::make_unique<TRead>(false);
     WriteThread = std::make_unique<TWrite>(true);
 }

@@ -76,6 +76,13 @@ bool Claim(THandle handle)
     return true;
 }
 
+/// The ttyS devices open whether or not there is a UART behind them, and then refuse everything.
+bool HasHardware(THandle handle)
+{
+    termios settings{};
+    return tcgetattr(handle, &settings) == 0 || errno != EIO || FailWith(ENODEV);
+}
+
 void MakeBinaryClean(termios& settings)
 {
     settings.c_iflag &= INPCK | IGNPAR;
@@ -118,7 +125,7 @@ THandle OpenDevice(const std::string& path)
         handle = fcntl(0, F_DUPFD_CLOEXEC, 1);
         close(0);
     }
-    if (handle < 0 || Claim(handle))
+    if (handle < 0 || (HasHardware(handle) && Claim(handle)))
         return handle;
 
     const int reason = errno;

@@ -148,7 +148,7 @@ TDeadline TLine::Step()
 {
     const std::scoped_lock lock(mutex);
     const auto now = TClock::now();
-    const auto frameGap = CharacterTime() * 7 / 2;
+    const auto frameGap = FrameGap();
     const bool noisy = condition == TCondition::Noisy || condition == TCondition::Babbling;
 
     if (!request.Bytes.empty() && now >= requestEnd + frameGap)
@@ -171,7 +171,7 @@ void TLine::Listen(TClock::time_point now)
 
     if (request.Bytes.empty()) {
         request.Arrival = now;
-        collided = now < replyEnd || condition == TCondition::Babbling;
+        collided = now < replyEnd + FrameGap() || condition == TCondition::Babbling;
     }
     request.Bytes.insert(request.Bytes.end(), bytes, bytes + count);
     requestEnd = std::max(now, requestEnd) + count * CharacterTime();

@@ -84,6 +84,7 @@ private:
     void MakeNoise(TClock::time_point now);
     void Put(const TBytes& bytes);
     TClock::duration CharacterTime() const;
+    TClock::duration FrameGap() const { return CharacterTime() * 7 / 2; }
 
     std::filesystem::path directory;
     int farSide = -1;

@@ -51,6 +51,16 @@ protected:
     /// Performs the workers' effects until the condition holds.
     static bool Await(const std::function<bool()>& condition);
 
+    /// For behaviour that shows in timing, which a busy machine can spoil: repeats the attempt
+    /// until it succeeds. The fault that it looks for must make every attempt fail.
+    static bool SucceedsUndisturbed(const std::function<bool()>& attempt) { return Await(attempt); }
+
+    /// Whether the receive worker has dealt with every byte that has arrived.
+    bool AllReported() const
+    {
+        return UnreadByteCount(line.PortSide()) == 0 && BytesReported == BytesRead;
+    }
+
     /// Waits for an effect that starts with `prefix`, then takes all effects up to that one.
     TEffects EffectsUpTo(const std::string& prefix);
 

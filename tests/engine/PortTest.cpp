@@ -139,21 +139,34 @@ TEST_F(Port, AReadEndsWithSilenceAndNotAtAFixedTime)
     EXPECT_GE(TClock::now() - start, 250ms);
 
     const TBytes slow(200, 0x55); // 417 ms on the line
-    line.Inject(slow);
-    ASSERT_TRUE(Await([&] { return UnreadByteCount(line.PortSide()) > 0; }));
-    const TBytes chunk = Read();
-    if (line.Log().Stutters == 0) {
-        EXPECT_EQ(chunk, slow);
-    }
+    const TBytes next(3, 0xAA);
+    EXPECT_TRUE(SucceedsUndisturbed([&] {
+        const int before = line.Log().Replies;
+        auto chunks = std::async(std::launch::async, [] {
+            std::vector<TBytes> all;
+            for (TBytes chunk = Read(); !chunk.empty(); chunk = Read())
+                all.push_back(chunk);
+            return all;
+        });
+        line.Inject(slow);
+        Await([&] { return line.Log().Replies > before; });
+        std::this_thread::sleep_for(70ms);
+        line.Inject(next);
+        return chunks.get() == std::vector{slow, next};
+    }));
 }
 
-TEST_F(Port, ASlowLineGetsTenCharactersOfSilence)
+TEST_F(Port, TheSilenceIs50msOrTenCharacters)
 {
-    ASSERT_EQ(Open("COM1", 1200), opOpened);
-    Arrive(Hex("01"));
-    const auto start = TClock::now();
-    EXPECT_EQ(Read(), Hex("01"));
-    EXPECT_GE(TClock::now() - start, 83ms);
+    for (const auto& [baudRate, silence] : {std::pair(57600, 50ms), {1200, 83ms}}) {
+        if (SerialPort->PortHandle > 0)
+            ClosePort(*SerialPort);
+        ASSERT_EQ(Open("COM1", baudRate), opOpened);
+        Arrive(Hex("01"));
+        const auto start = TClock::now();
+        EXPECT_EQ(Read(), Hex("01"));
+        EXPECT_GE(TClock::now() - start, silence);
+    }
 }
 
 TEST_F(Port, AStalledWriteEndsAsAFailureWhenStopped)
@@ -171,11 +184,13 @@ TEST_F(Port, AStalledWriteEndsAsAFailureWhenStopped)
 TEST_F(Port, AReadOfABabblingLineEndsWhenStopped)
 {
     ASSERT_EQ(Open("COM1", 1200), opOpened);
-    line.Inject(TBytes(255, 0x55)); // two seconds without a pause
-    const auto before = BytesRead.load();
-    auto chunk = std::async(std::launch::async, [] { return Read(); });
-    ASSERT_TRUE(Await([&] { return BytesRead > before; }));
-    StopRead = true;
-    EXPECT_EQ(chunk.get(), TBytes());
-    EXPECT_LT(BytesRead - before, 255U);
+    line.SetCondition(TCondition::Babbling);
+    EXPECT_TRUE(SucceedsUndisturbed([] {
+        StopRead = false;
+        const auto before = BytesRead.load();
+        auto chunk = std::async(std::launch::async, [] { return Read(); });
+        Await([&] { return BytesRead > before; });
+        StopRead = true;
+        return chunk.get().empty() && BytesRead - before < MaxChunkLength;
+    }));
 }

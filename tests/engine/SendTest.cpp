@@ -6,6 +6,9 @@ namespace {
 
 class Send : public EngineTest {
 protected:
+    /// How many requests have been either answered or lost.
+    static int Settled(const TLineLog& log) { return log.Replies + log.Lost; }
+
     /// The next frame that the send worker reports, as it echoes it.
     std::string NextEcho() { return EffectsUpTo("echo").back().substr(5); }
 };
@@ -72,17 +75,50 @@ TEST_F(Send, TakesDueFramesInOrderOfPriority)
 
 TEST_F(Send, AWriteBetweenTwoPollsIsNotLost)
 {
-    line.SetTurnaround(80ms);
-    Connect(9600);
-    SetPoll(3, 1, 10);
-    PollTick = true;
-    NextEcho();
-    QueueWrite({fcWriteSingleRegister, 2, 1, 77});
-    PollTick = true;
+    const struct {
+        int BaudRate, Registers;
+        std::chrono::milliseconds Turnaround, Limit;
+    } cases[] = {
+        {9600, 10, 80ms, 900ms}, // each answer ends the wait, well before a second is up
+        {2400, 120, 2ms, 30s},   // the answer takes longer than that second
+        {4800, 125, 2ms, 30s},   // the answer fills a chunk, so no silence has ended it
+    };
+    for (const auto& test : cases) {
+        line.SetTurnaround(test.Turnaround);
+        EXPECT_TRUE(SucceedsUndisturbed([&] {
+            Connect(test.BaudRate);
+            window.Effects.clear();
+            const TLineLog before = line.Log();
+            SetPoll(3, 1, test.Registers);
+            PollTick = true;
+            NextEcho();
+            QueueWrite({fcWriteSingleRegister, 2, 1, test.Registers});
+            PollTick = true;
+            Await([&] { return Settled(line.Log()) == Settled(before) + 3 && AllReported(); });
+            Disconnect();
 
-    ASSERT_TRUE(Await([&] { return line.Log().Requests.size() == 3; }));
-    EXPECT_EQ(line.Log().Lost, 0);
-    EXPECT_EQ(line.Slave.Get(TTable::HoldingRegisters, 2, 1), TWords{77});
+            const TLineLog log = line.Log();
+            return log.Lost == before.Lost &&
+                   log.Requests.back().Arrival - log.Requests.end()[-3].Arrival < test.Limit;
+        })) << test.BaudRate;
+        EXPECT_EQ(line.Slave.Get(TTable::HoldingRegisters, 2, 1)[0], test.Registers);
+    }
+}
+
+TEST_F(Send, TicksAndStopsAreNotKeptWaiting)
+{
+    line.SetCondition(TCondition::Silent); // polls wait for no answer
+    EXPECT_TRUE(SucceedsUndisturbed([&] {
+        Connect();
+        SetPoll(3, 1, 1);
+        const auto start = TClock::now();
+        for (int tick = 0; tick < 3; ++tick) {
+            PollTick = true;
+            NextEcho();
+        }
+        Disconnect();
+        return TClock::now() - start < 90ms;
+    }));
 }
 
 TEST_F(Send, AWriteWaitsASecondForAnAnswerAndAnOlderChunkIsNone)

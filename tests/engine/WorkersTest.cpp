@@ -18,10 +18,8 @@ protected:
             window.Effects.clear();
             PollTick = true;
             const std::string verdict = EffectsUpTo("read:").back();
-            EXPECT_TRUE(Await([&] {
-                return line.Log().Replies > before.Replies &&
-                       UnreadByteCount(line.PortSide()) == 0 && BytesReported == BytesRead;
-            }));
+            EXPECT_TRUE(
+                Await([&] { return line.Log().Replies > before.Replies && AllReported(); }));
             WindowQueue.Perform();
             if (verdict == Valid || line.Log().Stutters == before.Stutters)
                 return verdict;

@@ -88,7 +88,7 @@ TEST(NumberText, FollowsTheUsersLocale)
     EXPECT_EQ(FloatToStr(1.5e-7), "1,5E-7");
     EXPECT_EQ(TryStrToFloat("1,5e1"), 15.0L);
     EXPECT_EQ(TryStrToFloat("1.5"), std::nullopt);
-    EXPECT_THAT(CurrentTimeText(), MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"));
+    EXPECT_THAT(CurrentTimeText(), MatchesRegex("[0-2][0-9][.][0-5][0-9][.][0-6][0-9]"));
 }
 
 TEST(PortNames, StandForDevicesUnlessPointedElsewhere)
@@ -99,8 +99,10 @@ TEST(PortNames, StandForDevicesUnlessPointedElsewhere)
         {"COM7", "/dev/ttyS0"},
         {"COM10", "/dev/ttyS3"},
     };
-    for (const auto& [name, device] : cases)
+    for (const auto& [name, device] : cases) {
+        unsetenv((std::string("TOLVEX_") + name).c_str());
         EXPECT_EQ(DeviceOfPort(name), device);
+    }
 
     setenv("TOLVEX_COM6", "/dev/elsewhere", 1);
     setenv("TOLVEX_COM11", "/dev/elsewhere", 1);

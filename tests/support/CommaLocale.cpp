@@ -8,10 +8,10 @@ TCommaLocale::TCommaLocale()
 {
     setenv("LOCPATH", LOCALES_DIRECTORY, 1);
     const bool found =
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && std::setlocale(LC_TIME, "de_DE.UTF-8");
+        std::setlocale(LC_NUMERIC, "fi_FI.UTF-8") && std::setlocale(LC_TIME, "fi_FI.UTF-8");
     unsetenv("LOCPATH");
     if (!found)
-        throw std::runtime_error("no German locale in " LOCALES_DIRECTORY);
+        throw std::runtime_error("no Finnish locale in " LOCALES_DIRECTORY);
 }
 
 TCommaLocale::~TCommaLocale()
