@@ -114,5 +114,5 @@ TEST_F(SearchControls, TicksUnderTheScanRateMessageDoNothing)
     EXPECT_EQ(Boxes(), TTexts(2, "Input Error: Scan rate should be between 300-20000 miliseconds"));
     EXPECT_THAT(ReadStatus(), testing::StartsWith("teal: Successfully opened"));
     EXPECT_EQ(frmVN->tmrFA->Interval(), 300);
-    EXPECT_TRUE(AwaitReadStatus(Valid));
+    EXPECT_TRUE(AwaitRequests(1)); // the search has kept its timer
 }
