@@ -10,8 +10,6 @@ struct TWriteRequest {
     std::int32_t Address;
     std::int32_t Quantity;
     std::int32_t Value;
-
-    bool operator==(const TWriteRequest&) const = default;
 };
 
 /// Builds the poll frame from the read fields as they now stand.

@@ -38,8 +38,8 @@ inline constexpr std::size_t MaxChunkLength = 255;
 struct TSerialPort {
     THandle PortHandle; ///< 0 until the first open; closing leaves it as it is
     DCB CommState;
-    std::array<std::uint8_t, MaxChunkLength + 1>
-        ReceiveBuffer; ///< the last chunk read, then a zero
+    /// The last chunk read, then a zero.
+    std::array<std::uint8_t, MaxChunkLength + 1> ReceiveBuffer;
 };
 
 /// A poll request and a write request to one slave, with the frames built from them.

@@ -18,12 +18,16 @@ constexpr auto LongestWaitForAnswer = 1s;
 /// Gives nothing if the receive worker has ended the search in the meantime.
 std::optional<TBytes> TakeProbe()
 {
-    const std::scoped_lock lock(RecordLock);
+    std::unique_lock lock(RecordLock);
     if (!Searching)
         return std::nullopt;
     SearchSendNext = false;
     WindowQueue.Post(&TWindow::EnableSearchTimer, true);
-    return PollFrameOf(AddressSearch->ProbeRequest);
+    TBytes probe = PollFrameOf(AddressSearch->ProbeRequest);
+    lock.unlock();
+
+    WindowQueue.Flush(); // the search timer must run even if the write stalls
+    return probe;
 }
 
 TBytes TakeWriteFrame()
@@ -155,8 +159,6 @@ std::optional<TBytes> TWrite::TakeFrame(TFrameKind kind)
 
 void TWrite::Send(TFrameKind kind, TByteSpan frame)
 {
-    if (kind == fkProbe)
-        WindowQueue.Flush(); // the search timer must run even if the write stalls
     const std::uint64_t bytesBefore = BytesArrived();
     if (WritePort(*SerialPort, frame) > 0) {
         last = TSentFrame{kind, TClock::now() + LongestWaitForAnswer, bytesBefore};
