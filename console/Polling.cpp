@@ -91,7 +91,14 @@ void TfrmVN::edtScanRateChange()
 
 void TfrmVN::tmrPollTimer()
 {
+    PollInterval = std::chrono::milliseconds(tmrPoll->Interval());
     PollTick = true;
+}
+
+void TfrmVN::SetTimeOut(int milliseconds)
+{
+    tmrTimeout->SetInterval(milliseconds);
+    ReplyTimeOut = std::chrono::milliseconds(milliseconds);
 }
 
 void TfrmVN::tmrTimeoutTimer()

@@ -30,8 +30,8 @@ TProgram::TProgram()
     CreateForm(frmAbout);
     CreateForm(frmInitialParameters);
 
-    QObject::connect(frmInitialParameters, &TfrmInitialParameters::TimeOutChanged,
-                     frmVN->tmrTimeout, &TTimer::SetInterval);
+    QObject::connect(frmInitialParameters, &TfrmInitialParameters::TimeOutChanged, frmVN,
+                     &TfrmVN::SetTimeOut);
     frmVN->Show();
 }
 

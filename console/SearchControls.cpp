@@ -64,10 +64,13 @@ void TfrmVN::edtFAScanRateChange()
 
 void TfrmVN::tmrFATimer()
 {
-    // The timer also ticks under the scan-rate message, and just after a reply ended the search.
+    // The timer also ticks under the scan-rate message, and just after a reply has ended the
+    // search or moved it on.
     std::unique_lock lock(RecordLock);
-    if (!Searching)
+    if (!Searching || SearchSendNext)
         return;
+    // The probe may have to wait for the line. Its interval begins when the send worker takes it.
+    tmrFA->SetEnabled(false);
     const bool goesOn = SearchStep(*AddressSearch);
     SearchSendNext = goesOn;
     lock.unlock();

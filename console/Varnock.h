@@ -16,11 +16,14 @@ public:
 
     void ShowReadStatus(TColor color, const std::string& text);
 
+    /// How long a reply may take, for the read status line and for the send worker.
+    void SetTimeOut(int milliseconds);
+
     /// Paces polling and continuous sending.
     TTimer* const tmrPoll = new TTimer("tmrPoll", 2000, this);
     /// Runs from a poll until its reply.
     TTimer* const tmrTimeout = new TTimer("tmrTimeout", 1000, this);
-    /// Paces the search: each tick means that the probe got no answer.
+    /// Paces the search: each tick means that the probe that is out got no answer.
     TTimer* const tmrFA = new TTimer("tmrFA", 1000, this);
 
 private:

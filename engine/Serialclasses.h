@@ -112,6 +112,10 @@ inline TFlag SearchSendNext{WriteWakeup};   ///< the next probe is due
 inline TFlag PollTick{WriteWakeup};         ///< a tick that no frame has used yet
 inline TFlag WritePending{WriteWakeup};     ///< WriteFrame waits to be sent
 
+/// The user's scan rate and "Time Out", which bound the send worker's wait for an answer.
+inline std::atomic<std::chrono::milliseconds> PollInterval;
+inline std::atomic<std::chrono::milliseconds> ReplyTimeOut;
+
 inline std::atomic<bool> MonitorEnabled = true;
 inline std::atomic<bool> MonitorFirstShow = true;
 inline std::atomic<bool> MonitorBusy = false; ///< taken through TMonitorLock

@@ -106,8 +106,8 @@ TColor HandleChunk(TByteSpan chunk)
     const std::scoped_lock lock(RecordLock);
     if (Polling)
         return HandlePollReply(chunk);
-    // Before its first probe, a search has nothing that a chunk could be the answer to.
-    if (Searching && AddressSearch->SearchState != ssStart)
+    // A chunk cannot be the answer to a probe that is yet to be built or sent.
+    if (Searching && AddressSearch->SearchState != ssStart && !SearchSendNext)
         return HandleProbeReply(*AddressSearch, chunk);
     ShowStatus(clBlack, "A frame is received");
     return clBlack;

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto LongestIdle = 100ms;
-constexpr auto LongestWaitForAnswer = 1s;
+constexpr auto ShortestTimeOut = 1000ms;
 
 /// Gives nothing if the receive worker has ended the search in the meantime.
 std::optional<TBytes> TakeProbe()
@@ -106,12 +106,10 @@ void TWrite::Execute()
 void TWrite::Pass()
 {
     const auto now = TClock::now();
-    const TDeadline idleEnd = now + LongestIdle;
     const TFrameKind kind = DueFrame();
-    if (kind == fkNone)
-        WriteWakeup.Wait(idleEnd);
-    else if (MustAwaitAnswer(kind))
-        WriteWakeup.Wait(now < last->GiveUp ? std::min(idleEnd, last->GiveUp) : idleEnd);
+    const TDeadline turn = kind == fkNone ? Never : TurnOf(kind);
+    if (now < turn)
+        WriteWakeup.Wait(std::min(turn, now + LongestIdle));
     else if (const auto frame = TakeFrame(kind))
         Send(kind, *frame);
 }
@@ -131,16 +129,33 @@ TWrite::TFrameKind TWrite::DueFrame()
     return fkNone;
 }
 
-/// The line is half-duplex: a request that follows another, or meets its answer, is lost. A lost
-/// poll is repeated at the next tick, but a write is not, so it gets the line to itself.
-bool TWrite::MustAwaitAnswer(TFrameKind next) const
+/// When the next frame may go out, as things stand. The line is half-duplex, and a request that
+/// meets another or its answer is lost, so each frame waits for the answer to the one before.
+TDeadline TWrite::TurnOf(TFrameKind next) const
 {
-    if (!last || (next != fkWrite && last->Kind != fkWrite))
-        return false;
-    if (BytesReported > last->BytesBefore)
-        return false;
-    // On a slow line the answer may still be coming in when the time is up.
-    return TClock::now() < last->GiveUp || BytesArrived() > BytesReported;
+    // The search and the user time their own frames, but not at the cost of a write.
+    if ((next == fkProbe || next == fkOnce) && last.Kind != fkWrite)
+        return AtOnce;
+
+    // What is coming in is heard out, unless it has gone on for longer than any reply does.
+    const std::uint64_t reported = BytesReported;
+    if (BytesArrived() > reported && reported < last.BytesBefore + MaxChunkLength)
+        return Never;
+
+    const bool answered = last.Kind == fkNone || reported > last.BytesBefore;
+    return answered ? AtOnce : AnswerDeadline(next);
+}
+
+/// Until when the answer to the last frame may begin.
+TDeadline TWrite::AnswerDeadline(TFrameKind next) const
+{
+    const auto onTick = [](TFrameKind kind) { return kind == fkPoll || kind == fkContinuous; };
+    auto wait = std::max(ReplyTimeOut.load(), ShortestTimeOut);
+    if (onTick(last.Kind) && onTick(next))
+        wait = std::min(wait, PollInterval.load()); // a silent slave is still polled at the rate
+
+    // On a slow line, a long frame must not use up the whole wait itself.
+    return std::max(last.Start + wait, last.End + wait / 2);
 }
 
 std::optional<TBytes> TWrite::TakeFrame(TFrameKind kind)
@@ -161,7 +176,9 @@ void TWrite::Send(TFrameKind kind, TByteSpan frame)
 {
     const std::uint64_t bytesBefore = BytesArrived();
     if (WritePort(*SerialPort, frame) > 0) {
-        last = TSentFrame{kind, TClock::now() + LongestWaitForAnswer, bytesBefore};
+        const auto now = TClock::now();
+        const auto duration = std::ssize(frame) * CharacterTime(SerialPort->CommState);
+        last = {kind, now, now + duration, bytesBefore};
         ReportSent(frame);
     } else {
         ShowStatus("Write Error");

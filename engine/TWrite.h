@@ -6,7 +6,7 @@
 #include <optional>
 
 /// The send worker, the only thread that writes to the port. Each pass sends the most urgent
-/// frame that the flags ask for and reports it. StopWrite ends it.
+/// frame that the flags ask for, once it is that frame's turn, and reports it. StopWrite ends it.
 class TWrite final : public TThread {
 public:
     explicit TWrite(bool createSuspended);
@@ -17,16 +17,18 @@ private:
 
     struct TSentFrame {
         TFrameKind Kind;
-        TDeadline GiveUp;          ///< when its answer is no longer waited for
+        TClock::time_point Start;
+        TClock::time_point End;    ///< when its last byte leaves the port
         std::uint64_t BytesBefore; ///< how many bytes had arrived before it, read or not
     };
 
     void Execute() override;
     void Pass();
     static TFrameKind DueFrame();
-    bool MustAwaitAnswer(TFrameKind next) const;
+    TDeadline TurnOf(TFrameKind next) const;
+    TDeadline AnswerDeadline(TFrameKind next) const;
     static std::optional<TBytes> TakeFrame(TFrameKind kind);
     void Send(TFrameKind kind, TByteSpan frame);
 
-    std::optional<TSentFrame> last;
+    TSentFrame last{}; ///< of kind fkNone before the first
 };

@@ -6,6 +6,7 @@
 using TClock = std::chrono::steady_clock;
 using TDeadline = TClock::time_point;
 
+inline constexpr TDeadline AtOnce = TDeadline::min();
 inline constexpr TDeadline Never = TDeadline::max();
 
 /// The bell that ends one thread's waits. Any thread may ring it; only that one waits on it.

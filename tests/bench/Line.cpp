@@ -169,10 +169,10 @@ void TLine::Listen(TClock::time_point now)
     if (count <= 0)
         return;
 
-    if (request.Bytes.empty()) {
+    const bool fused = !request.Bytes.empty();
+    if (!fused)
         request.Arrival = now;
-        collided = now < replyEnd + FrameGap() || condition == TCondition::Babbling;
-    }
+    collided = fused || now < replyEnd + FrameGap() || condition == TCondition::Babbling;
     request.Bytes.insert(request.Bytes.end(), bytes, bytes + count);
     requestEnd = std::max(now, requestEnd) + count * CharacterTime();
 }
@@ -180,10 +180,12 @@ void TLine::Listen(TClock::time_point now)
 void TLine::EndRequest(TClock::time_point now)
 {
     log.Requests.push_back(std::exchange(request, {}));
-    if (collided)
+    if (collided) {
         ++log.Lost;
-    else if (condition != TCondition::Silent)
+        ++log.Collisions;
+    } else if (condition != TCondition::Silent) {
         Transmit(ReplyTo(log.Requests.back().Bytes), now + turnaround);
+    }
 }
 
 TBytes TLine::ReplyTo(const TBytes& frame)

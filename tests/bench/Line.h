@@ -26,6 +26,7 @@ struct TLineLog {
 
     std::vector<TRequest> Requests; ///< as the line framed them, so fused ones are one
     int Lost = 0;                   ///< requests that were fused, garbled or met a reply
+    int Collisions = 0;             ///< those of them that did not have the line to themselves
     int Replies = 0;                ///< delivered to their last byte, as was each Inject
     int Stutters = 0;               ///< long gaps inside a reply, for want of processor time
     TClock::time_point LastReplyEnd;
@@ -46,7 +47,7 @@ public:
 
     void SetCondition(TCondition value);
 
-    /// How long the slave thinks before each reply.
+    /// How long the slave thinks before each reply. Meanwhile it is deaf.
     void SetTurnaround(TClock::duration value);
 
     /// The next request that is heard gets these bytes in place of the slave's reply.

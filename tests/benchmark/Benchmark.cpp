@@ -174,6 +174,7 @@ void MeasureWrites()
     Click(frmWriteValue->btnWriteCancel);
     Click(frmVN->tbClosePort);
     Print("writes that reach the slave while polling", Share(arrived, WriteCount), "all");
+    Print("  collisions on the line meanwhile", QString::number(line.Log().Collisions), "none");
 }
 
 void MeasureClosing()

@@ -1,3 +1,4 @@
+#include "engine/Requests.h"
 #include "engine/Workers.h"
 #include "tests/support/WindowTest.h"
 
@@ -68,6 +69,38 @@ TEST_F(SearchControls, AStopIsFinal)
     EXPECT_FALSE(frmVN->tmrFA->Enabled());
     EXPECT_EQ(EnabledButtons(), IdleButtons);
     EXPECT_EQ(RequestsOn(line).size(), 1U);
+}
+
+TEST_F(SearchControls, AWriteThatWasLeftWaitingCostsNoProbe)
+{
+    const struct {
+        const char *Slave, *TimeOut;
+        std::chrono::milliseconds Held; ///< how long the write keeps the line
+    } cases[] = {
+        {"8", "1250", 1250ms}, // nobody answers the write
+        {"9", "9000", 700ms},  // the answer comes when the first probe is built but not sent
+    };
+    for (const auto& [slave, timeOut, held] : cases) {
+        TLine slow;
+        slow.Slave.Relocate(9, 1);
+        slow.SetTurnaround(held);
+        Paste(frmInitialParameters->edtTimeOut, timeOut);
+        Paste(frmVN->edtMdSlave, slave);
+        Open();
+        QueueWrite({fcWriteSingleRegister, 1, 1, 7});
+        const auto start = TClock::now();
+        Click(frmVN->tbFA);
+        EXPECT_TRUE(Await([] { return bool{SearchSendNext}; }));
+        emit frmVN->tmrFA->Timer(); // a tick that was already on its way
+        EXPECT_TRUE(Await([&] { return slow.Log().Requests.size() >= 4; }));
+        Click(frmVN->tbClosePort);
+
+        const auto requests = slow.Log().Requests;
+        for (const int probe : {1, 2, 3})
+            EXPECT_EQ(requests.at(probe).Bytes.front(), probe) << "after a write to " << slave;
+        // The probe that was held back still gets a whole interval for its answer.
+        EXPECT_GE(requests[2].Arrival - start, held + 290ms);
+    }
 }
 
 TEST_F(SearchControls, ProbeForTheChosenDataType)

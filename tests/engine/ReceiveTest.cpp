@@ -109,11 +109,15 @@ TEST_F(Receive, RepliesDriveASearchToItsEnd)
     EXPECT_THAT(EffectsOf(WithCRC("09 01 01 00")),
                 ElementsAre("search timer off", "read red", "monitor red"));
     EXPECT_TRUE(SearchSendNext);
+    EXPECT_EQ(EffectsOf(WithCRC("02 81 02")), PlainFrame); // that probe has not gone out yet
+
+    SearchSendNext = false; // as the send worker takes it
     EXPECT_THAT(EffectsOf(WithCRC("02 81 02")),
                 ElementsAre("search timer off", "read red",
                             StartsWith("read: Exception : Illegal Data Address!"), "monitor red"));
     EXPECT_EQ(PollFrameOf(AddressSearch->ProbeRequest), WithCRC("02 01 00 0A 00 01"));
 
+    SearchSendNext = false;
     EXPECT_THAT(EffectsOf(WithCRC("02 81 01")),
                 ElementsAre("search timer off", "read red",
                             StartsWith("read: Exception : Illegal Function!"),

@@ -1,3 +1,4 @@
+#include "engine/HexText.h"
 #include "tests/engine/EngineTest.h"
 
 using testing::ElementsAre;
@@ -107,7 +108,9 @@ TEST_F(Send, AWriteBetweenTwoPollsIsNotLost)
 
 TEST_F(Send, TicksAndStopsAreNotKeptWaiting)
 {
-    line.SetCondition(TCondition::Silent); // polls wait for no answer
+    line.SetCondition(TCondition::Silent);
+    PollInterval = 5ms;
+    ReplyTimeOut = 99s;
     EXPECT_TRUE(SucceedsUndisturbed([&] {
         Connect();
         SetPoll(3, 1, 1);
@@ -116,8 +119,90 @@ TEST_F(Send, TicksAndStopsAreNotKeptWaiting)
             PollTick = true;
             NextEcho();
         }
+        QueueWrite({fcWriteSingleRegister, 1, 1, 1}); // which waits for the last poll's answer
         Disconnect();
+        WritePending = false;
         return TClock::now() - start < 90ms;
+    }));
+}
+
+TEST_F(Send, WithNoAnswerAFrameWaitsForTheScanRateOrTheTimeOut)
+{
+    const auto tick = [] { PollTick = true; };
+    const auto once = [] { SendOnce = true; };
+    const auto write = [] { QueueWrite({fcWriteSingleRegister, 1, 1, 1}); };
+    const struct {
+        std::function<void()> First, Second;
+        std::chrono::milliseconds ScanRate, TimeOut, Wait;
+    } cases[] = {
+        {tick, tick, 300ms, 5000ms, 300ms},   {tick, tick, 5000ms, 100ms, 1000ms},
+        {once, tick, 300ms, 1300ms, 1300ms},  {tick, write, 300ms, 1300ms, 1300ms},
+        {write, once, 300ms, 1300ms, 1300ms}, {tick, once, 300ms, 1300ms, 0ms},
+    };
+    line.SetCondition(TCondition::Silent);
+    window.FrameBox = "AB";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        PollInterval = test.ScanRate;
+        ReplyTimeOut = test.TimeOut;
+        EXPECT_TRUE(SucceedsUndisturbed([&] {
+            Connect();
+            SendContinuously = true;
+            const auto start = TClock::now();
+            for (const auto& command : {test.First, test.Second}) {
+                command();
+                NextEcho();
+            }
+            const auto wait = TClock::now() - start;
+            Disconnect();
+            EXPECT_GE(wait, test.Wait);
+            return wait < test.Wait + 90ms;
+        }));
+    }
+}
+
+TEST_F(Send, AContinuousFrameThatOutlastsTheScanRateIsStillAnswered)
+{
+    PollInterval = 300ms;
+    TBytes frame = Hex("01 10 00 00 00 14 28"); // zeros for 20 registers
+    frame.resize(47);
+    window.FrameBox = FrameToHexText(frame) + FrameToHexText(CRCBytes(frame));
+    EXPECT_TRUE(SucceedsUndisturbed([&] {
+        Connect(1200); // 49 bytes take 408 ms
+        const TLineLog before = line.Log();
+        SendContinuously = true;
+        for (int tick = 0; tick < 2; ++tick) {
+            PollTick = true;
+            NextEcho();
+        }
+        Await([&] {
+            return line.Log().Lost > before.Lost || line.Log().Replies == before.Replies + 2;
+        });
+        Disconnect();
+        return line.Log().Lost == before.Lost;
+    }));
+}
+
+TEST_F(Send, APollHearsOutALateReplyButNotALineThatNeverFallsSilent)
+{
+    Connect(9600);
+    SetPoll(3, 1, 1);
+    EXPECT_TRUE(SucceedsUndisturbed([&] {
+        const TLineLog before = line.Log();
+        const auto bytes = BytesRead.load();
+        line.Inject(TBytes(200, 0x55));
+        Await([&] { return BytesRead > bytes; });
+        PollTick = true;
+        Await([&] { return Settled(line.Log()) == Settled(before) + 2 && AllReported(); });
+        return line.Log().Collisions == before.Collisions;
+    }));
+
+    PollInterval = ReplyTimeOut = 99s;
+    line.SetCondition(TCondition::Babbling);
+    const std::size_t before = RequestsOn(line).size();
+    EXPECT_TRUE(Await([&] {
+        PollTick = true;
+        return RequestsOn(line).size() >= before + 4;
     }));
 }
 
@@ -128,13 +213,14 @@ TEST_F(Send, AWriteWaitsASecondForAnAnswerAndAnOlderChunkIsNone)
     SetPoll(3, 1, 10);
     TClock::time_point start;
     {
-        // The receive worker cannot finish this chunk until after the poll has gone out.
+        // The receive worker cannot finish this chunk until after the frame has gone out.
         const TMonitorLock lock;
         const auto before = BytesRead.load();
         line.Inject(Hex("01 02"));
         ASSERT_TRUE(Await([&] { return BytesRead == before + 2; }));
         start = TClock::now();
-        PollTick = true;
+        window.FrameBox = "AB";
+        SendOnce = true;
         WriteThread->Resume();
         EffectsUpTo("write:");
     }

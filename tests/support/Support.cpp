@@ -11,6 +11,8 @@ void ResetEngine()
     for (TFlag* flag : {&StopRead, &StopWrite, &SendOnce, &SendContinuously, &Polling, &Searching,
                         &SearchSendNext, &PollTick, &WritePending})
         *flag = false;
+    PollInterval = 0ms;
+    ReplyTimeOut = 0ms;
     MonitorEnabled = true;
     MonitorFirstShow = true;
 }
