@@ -1,6 +1,5 @@
 #include "toolkit/TComboBox.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -35,7 +34,8 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
 
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] { FollowText(edit->Typing); });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, edit] { FollowText(autoComplete && edit->Typing); });
     connect(this, &QComboBox::currentIndexChanged, this, &TComboBox::Change);
 }
 
@@ -53,20 +53,34 @@ void TComboBox::SetText(const QString& text)
 
 void TComboBox::showPopup()
 {
+    AdoptShownItem();
     QComboBox::showPopup();
-    // With no item chosen Qt marks the first, and Enter would turn a default of 9600 into 1200.
-    const int shown = findText(currentText());
-    if (shown >= 0)
-        view()->setCurrentIndex(model()->index(shown, 0));
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+        key == Qt::Key_PageDown)
+        AdoptShownItem();
+    QComboBox::keyPressEvent(event);
 }
 
 void TComboBox::wheelEvent(QWheelEvent* event)
 {
     // A wheel that merely passes over the box must not change a setting.
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();
+    if (!hasFocus())
+        return event->ignore();
+    AdoptShownItem();
+    QComboBox::wheelEvent(event);
+}
+
+/// With no item chosen Qt starts from the first, which would turn a default of 9600 into 1200.
+void TComboBox::AdoptShownItem()
+{
+    const int shown = findText(currentText());
+    if (shown >= 0)
+        SetItemIndex(shown);
 }
 
 void TComboBox::FollowText(bool mayComplete)
@@ -74,7 +88,7 @@ void TComboBox::FollowText(bool mayComplete)
     const QString typed = currentText();
     const int caret = lineEdit()->cursorPosition();
     const auto match = mayComplete ? Qt::MatchStartsWith : Qt::MatchFixedString;
-    const int index = autoComplete ? findText(typed, match) : -1;
+    const int index = findText(typed, match);
 
     if (index < 0)
         SetText(typed);

@@ -4,14 +4,14 @@
 #include <QLineEdit>
 
 /// A combo box whose text may also be typed. Editing the text gives up the chosen item, so the list
-/// position is -1 unless completion chooses one. Typed text never enters the list.
+/// position is -1 unless the new text chooses one. Typed text never enters the list.
 class TComboBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString Text READ currentText WRITE SetText)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
 
     /// On: typing the start of an item, in either case, completes the text and chooses the item.
-    /// Off: no typed text chooses an item.
+    /// Off: only the whole of an item's text chooses it.
     Q_PROPERTY(bool AutoComplete MEMBER autoComplete)
 
 public:
@@ -34,7 +34,9 @@ signals:
 
 private:
     void showPopup() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void AdoptShownItem();
     void FollowText(bool mayComplete);
 
     bool autoComplete = true;

@@ -36,7 +36,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel) && CancelButton && CancelButton->isVisible())
         CancelButton->click();
-    else
+    else if (!PressFocusedButton(*this, *event))
         QWidget::keyPressEvent(event);
 }
 
@@ -56,4 +56,16 @@ QRect TForm::CenteredGeometry() const
     centered.moveCenter(this == mainForm ? screen()->availableGeometry().center()
                                          : mainForm->geometry().center());
     return centered;
+}
+
+bool PressFocusedButton(const QWidget& window, const QKeyEvent& key)
+{
+    // A key that is held down must not write again and again, or start and stop by turns.
+    const bool enter =
+        (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !key.isAutoRepeat();
+    auto* button = qobject_cast<QAbstractButton*>(window.focusWidget());
+    if (!enter || !button || button->isCheckable())
+        return false;
+    button->click();
+    return true;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 /// A modeless window. The first form created is the main one; closing any other only hides it.
-/// It is not a QDialog, which would close on Esc and press a button on Enter.
+/// It is not a QDialog, which would close on Esc and give Enter to a default button.
 class TForm : public QWidget {
 public:
     explicit TForm(Qt::WindowFlags flags = {});
@@ -35,3 +35,7 @@ private:
     static inline TForm* mainForm = nullptr;
     std::optional<QRect> lastGeometry;
 };
+
+/// If the key is Enter and one of the window's command buttons has the focus, presses that button
+/// and gives true.
+bool PressFocusedButton(const QWidget& window, const QKeyEvent& key);

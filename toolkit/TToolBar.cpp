@@ -1,5 +1,7 @@
 #include "toolkit/TToolBar.h"
 
+#include "toolkit/TForm.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QListWidget>
@@ -34,6 +36,12 @@ public:
     }
 
 private:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!PressFocusedButton(*this, *event))
+            QDialog::keyPressEvent(event);
+    }
+
     static QListWidgetItem* EntryFor(const QWidget* widget)
     {
         if (const auto* button = qobject_cast<const QToolButton*>(widget))

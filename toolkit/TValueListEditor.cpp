@@ -182,11 +182,9 @@ void TValueListEditor::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void TValueListEditor::mouseMoveEvent(QMouseEvent* event)
+void TValueListEditor::mouseMoveEvent(QMouseEvent*)
 {
-    const int row = rowAt(event->position().toPoint().y());
-    if (pressedOnValue && row >= 0)
-        setCurrentIndex(ValueCell(row));
+    // The selection does not follow the mouse: the press may have scrolled another row under it.
 }
 
 void TValueListEditor::mouseReleaseEvent(QMouseEvent* event)

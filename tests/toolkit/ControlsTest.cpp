@@ -29,12 +29,18 @@ TEST_F(Controls, AComboBoxPositionFollowsItsText)
         const char *Typed, *Text;
         int Index;
     } cases[] = {
-        {dialog.cbParity, "e", "EVEN", 1},     {dialog.cbParity, "X", "X", -1},
-        {dialog.cbParity, "odd", "ODD", 2},    {dialog.cbParity, "Ex", "Ex", -1},
-        {dialog.cbParity, "E\b", "E", -1},     {dialog.cbParity, "ODDx\b", "ODD", 2},
-        {dialog.cbParity, "", "", -1},         {dialog.cbCom, "COM100", "COM10", 9},
-        {dialog.cbDataBits, "56", "5", -1},    {frmVN->cbFormat, "long i", "Long Inverse", 5},
+        {dialog.cbParity, "e", "EVEN", 1},
+        {dialog.cbParity, "X", "X", -1},
+        {dialog.cbParity, "odd", "ODD", 2},
+        {dialog.cbParity, "Ex", "Ex", -1},
+        {dialog.cbParity, "E\b", "E", -1},
+        {dialog.cbParity, "ODDx\b", "ODD", 2},
+        {dialog.cbParity, "", "", -1},
+        {dialog.cbCom, "COM100", "COM10", 9},
+        {dialog.cbDataBits, "56", "5", -1},
+        {frmVN->cbFormat, "long i", "Long Inverse", 5},
         {frmVN->cbMdFunction, "04", "04", -1},
+        {frmVN->cbMdFunction, "01-Read Coils", "01-Read Coils", 0},
     };
     for (const auto& [box, typed, text, index] : cases) {
         const int items = box->count();
@@ -57,6 +63,24 @@ TEST_F(Controls, AComboBoxDoesNotChangeByAccident)
     QTest::keyClick(baudRate, Qt::Key_F4);
     QTest::keyClick(baudRate->view(), Qt::Key_Return);
     EXPECT_EQ(baudRate->currentText(), "9600");
+}
+
+TEST_F(Controls, AComboBoxStepsFromTheItemThatItShows)
+{
+    Click(frmVN->tbInitialParameters);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmInitialParameters));
+    TComboBox* baudRate = frmInitialParameters->cbBaudRate;
+    baudRate->setFocus();
+    for (const auto& [key, text] : {std::pair(Qt::Key_Down, "19200"), {Qt::Key_Up, "4800"}}) {
+        baudRate->SetText("9600");
+        QTest::keyClick(baudRate, key);
+        EXPECT_EQ(baudRate->currentText(), text);
+    }
+
+    baudRate->SetText("9600");
+    QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(baudRate, &wheel);
+    EXPECT_EQ(baudRate->currentText(), "19200");
 }
 
 TEST_F(Controls, AnUpperCaseEditLimitsTheUserOnly)
@@ -88,6 +112,21 @@ TEST_F(Controls, TheValueListSelectsValuesOnly)
         QTest::keyClick(grid, key);
     EXPECT_THAT(clicks, testing::ElementsAre(3, 3, 4, 9));
     EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QList{grid->model()->index(9, 1)});
+}
+
+TEST_F(Controls, AClickOnAHalfHiddenRowSelectsThatRow)
+{
+    Paste(frmVN->edtMdLength, "60");
+    const TValueListEditor* grid = frmVN->vleModbusView;
+    QWidget* cells = grid->viewport();
+    const QPoint point(CellCenter(0).x(), cells->height() - 2);
+    const int pressed = grid->rowAt(point.y());
+
+    QTest::mousePress(cells, Qt::LeftButton, {}, point);
+    ASSERT_NE(grid->rowAt(point.y()), pressed); // it has scrolled into view
+    QTest::mouseMove(cells, point + QPoint(1, 0));
+    QTest::mouseRelease(cells, Qt::LeftButton, {}, point);
+    EXPECT_EQ(grid->SelectedRow(), pressed);
 }
 
 TEST_F(Controls, TheMonitorFollowsTheNewestLineUnlessScrolledAway)
@@ -133,7 +172,8 @@ TEST_F(Controls, TheToolBarCanBeRearranged)
 
     Click(dialog->findChild<QPushButton*>("btnMoveDown"));
     Click(dialog->findChild<QPushButton*>("btnMoveDown"));
-    Click(dialog->findChild<QPushButton*>("btnMoveUp"));
+    dialog->findChild<QPushButton*>("btnMoveUp")->setFocus();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog->findChild<QListWidget*>()->item(1)->text(), "Initial Comm Parameters");
     Click(dialog->findChild<QPushButton*>("btnClose"));
     QApplication::processEvents();
@@ -141,7 +181,7 @@ TEST_F(Controls, TheToolBarCanBeRearranged)
     EXPECT_LT(frmVN->tbInitialParameters->x(), frmVN->tbClosePort->x());
 }
 
-TEST_F(Controls, ADialogIsCentredOnlyOnceAndIgnoresEscAndEnter)
+TEST_F(Controls, ADialogIsCentredOnlyOnceAndHasNoDefaultButton)
 {
     const std::tuple<QAbstractButton*, TForm*, QAbstractButton*> dialogs[] = {
         {frmVN->tbInitialParameters, frmInitialParameters, frmInitialParameters->Button1},
@@ -152,6 +192,7 @@ TEST_F(Controls, ADialogIsCentredOnlyOnceAndIgnoresEscAndEnter)
         EXPECT_FALSE(dialog->isVisible());
         Click(opener);
         EXPECT_EQ(dialog->geometry().center(), frmVN->geometry().center());
+        closer->clearFocus();
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTest::keyClick(dialog, Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
