@@ -68,13 +68,13 @@ void ConnectPort()
 
 void DisconnectPort()
 {
-    StopWorkers();
+    const bool dropped = StopWorkers();
     ClosePort(*SerialPort);
 
-    frmVN->ShowReadStatus(clRed, "Not connected");
+    frmVN->ShowReadStatus(clRed, NotConnectedText);
     frmVN->tmrFA->SetEnabled(false);
     frmVN->tmrPoll->SetEnabled(false);
-    frmVN->lblWriteStatus->clear();
+    frmVN->lblWriteStatus->setText(QString::fromStdString(dropped ? WithTime(WriteErrorText) : ""));
     ApplyButtonSet(bsClosed);
 }
 

@@ -35,11 +35,13 @@ void TfrmVN::edtCRCChange()
 
 void TfrmVN::btnCRCClick()
 {
+    edtWrite->setFocus(); // the button is about to be disabled
     edtWrite->SetText(edtWrite->text() + edtCRC->text());
 }
 
 void TfrmVN::btnClearClick()
 {
+    edtWrite->setFocus();
     edtWrite->SetText({});
 }
 

@@ -14,8 +14,13 @@ constexpr TRange TypedOffsetRange{1, MaxAddress, OffsetRange.Message,
 constexpr TRange TypedLengthRange{1, 2000, LengthRange.Message, "Length should be between 1-2000",
                                   "Length can not be greater than 2000"};
 
-/// Stores an acceptable number and puts it into the poll frame. An empty edit is no error: the
-/// user is about to type.
+void EmptyValues()
+{
+    frmVN->vleModbusView->SetValues([](int) { return std::string(); });
+}
+
+/// Stores an acceptable number and puts it into the poll frame, whose values are yet to come. An
+/// empty edit is no error: the user is about to type.
 template <class Field>
 bool TakeTyped(const QLineEdit* edit, const TRange& range, Field& field)
 {
@@ -24,6 +29,7 @@ bool TakeTyped(const QLineEdit* edit, const TRange& range, Field& field)
         return false;
     field = static_cast<Field>(*value);
     UpdatePollFrame();
+    EmptyValues();
     return true;
 }
 
@@ -61,6 +67,9 @@ void RebuildValueRows()
 
 void ShowValues()
 {
+    if (ValueSource == vsNothing)
+        return;
+
     const TValueFormat format = ChosenFormat();
     if (ReadsBits(ModbusRequest->ReadFunction)) {
         frmVN->vleModbusView->SetValues([](int row) { return BitText(*ValueBuffer, row); });
@@ -91,11 +100,13 @@ void TfrmVN::edtMdLengthChange()
 void TfrmVN::cbMdFunctionChange()
 {
     const TMonitorLock lock;
-    ValueBuffer->fill(0);
     ModbusRequest->ReadFunction = ChosenFunction();
     KeepBitsBinary();
     UpdatePollFrame();
+    ValueBuffer->fill(0);
+    ValueSource = vsZeros;
     ShowKeys();
+    EmptyValues(); // with no format chosen, no zeros take their place
     ShowValues();
 
     // The key that the dialog holds would name another item under the new function.
@@ -109,6 +120,10 @@ void TfrmVN::cbFormatChange()
     if (ChosenFormat() != vfNone)
         ShowKeys();
     RedrawValues();
+
+    // The text that the dialog holds would be another number in the new format.
+    if (WriteDialogShows())
+        frmWriteValue->TakeSelectedRow();
 }
 
 void TfrmVN::vleModbusViewClick()

@@ -107,5 +107,6 @@ void StopSending();
 /// Gives the grid ReadQuantity rows, with their keys and without values.
 void RebuildValueRows();
 
-/// Writes the grid's values from ValueBuffer. The caller holds MonitorBusy.
+/// Writes the grid's values from ValueBuffer, unless they belong to an earlier poll. The caller
+/// holds MonitorBusy.
 void ShowValues();

@@ -1,6 +1,7 @@
 #include "dialogs/writevalue.h"
 
 #include "dialogs/WriteText.h"
+#include "engine/Workers.h"
 #include "toolkit/Messages.h"
 
 TfrmWriteValue::TfrmWriteValue(const TValueListEditor& valueGrid, const TComboBox& formatList)
@@ -33,12 +34,18 @@ void TfrmWriteValue::FormShow()
 
 void TfrmWriteValue::TakeSelectedRow()
 {
+    // With no format chosen, the grid keeps the texts of the last one.
+    const bool usable = ValueSource == vsSlave && format.ItemIndex() != vfNone;
     edtAddress->setText(grid.Key(grid.SelectedRow()));
-    edtValue->setText(grid.Value(grid.SelectedRow()));
+    edtValue->setText(usable ? grid.Value(grid.SelectedRow()) : QString());
 }
 
 void TfrmWriteValue::Button2Click()
 {
+    // Left waiting, the write would go to whatever is connected next.
+    if (!WriteThread)
+        throw std::runtime_error(NotConnectedText);
+
     const std::string key = edtAddress->text().toStdString();
     if (ModbusRequest->ReadFunction == fcReadCoils) {
         const auto function = rb05->isChecked() ? fcWriteSingleCoil : fcWriteMultipleCoils;

@@ -15,7 +15,8 @@ public:
     /// Chooses coil or register mode by the poll function, and takes the selected row.
     void FormShow() override;
 
-    /// Copies the selected row's two cells, and leaves the rest of the dialog as it is.
+    /// Copies the selected row's key, and its value if that is the slave's and in the chosen
+    /// format. The rest of the dialog stays as it is.
     void TakeSelectedRow();
 
 private:

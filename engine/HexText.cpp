@@ -44,7 +44,7 @@ std::string CleanHexText(std::string_view text)
 {
     std::string digits;
     for (const char character : text) {
-        if (HexDigits.find(character) != NotFound && digits.size() < MaxHexDigits)
+        if (HexDigits.find(character) != NotFound)
             digits += character;
     }
     return digits;

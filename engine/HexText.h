@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-/// The most digits that are taken from a text, which makes a raw frame at most 125 bytes.
-inline constexpr std::size_t MaxHexDigits = 250;
-
 std::string ByteToHex(std::uint8_t byte);
 
 /// The bytes 01 03 read "[01][03]".
@@ -21,7 +18,7 @@ std::int32_t HexToInt(std::string_view text);
 /// The value of the digits that end the text; -1 for a text of more than 8 characters.
 std::int32_t HexToLong(std::string_view text);
 
-/// The first MaxHexDigits digits of the text, without what stands between them.
+/// The digits of the text, without what stands between them.
 std::string CleanHexText(std::string_view text);
 
 /// Pairs up the digits of CleanHexText from the left. An odd last digit is a low nibble.

@@ -92,12 +92,27 @@ inline std::unique_ptr<TAddressSearch> AddressSearch;
 /// The data bytes of the last valid poll reply. Guarded by MonitorBusy.
 inline std::unique_ptr<TValueBuffer> ValueBuffer;
 
+enum TValueSource {
+    vsNothing, ///< the poll has changed since, so nothing may be shown
+    vsZeros,   ///< stand-ins, as at the start and after a change of the function
+    vsSlave,   ///< a reply to the poll as it now stands
+};
+
+/// What ValueBuffer holds.
+inline std::atomic<TValueSource> ValueSource = vsNothing;
+
 /// Allocates the four records above, zero-filled. Runs before anything else.
 void CreateSerialObjects();
 
 /// Guards the frames of ModbusRequest, WritePending with its frame, and all of AddressSearch.
 /// The other fields of ModbusRequest belong to the UI thread. Take it after MonitorBusy.
 inline std::mutex RecordLock;
+
+/// The request that the next reply belongs to, if any. Guarded by RecordLock.
+inline TBytes UnansweredRequest;
+
+/// Whether PollFrame has been that request since it was last built. Guarded by RecordLock.
+inline bool PollAsked = false;
 
 inline TWakeup ReadWakeup;
 inline TFlag StopRead{ReadWakeup};

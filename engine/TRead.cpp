@@ -3,6 +3,7 @@
 #include "engine/Codec.h"
 #include "engine/HexText.h"
 #include "engine/Port.h"
+#include "engine/Requests.h"
 #include "engine/Search.h"
 #include "engine/WindowQueue.h"
 
@@ -69,7 +70,10 @@ TColor HandlePollReply(TByteSpan reply)
         return clRed;
     }
 
-    std::ranges::copy(ResponseData(reply), ValueBuffer->begin());
+    if (PollAsked) {
+        std::ranges::copy(ResponseData(reply), ValueBuffer->begin());
+        ValueSource = vsSlave;
+    }
     ShowStatus(clTeal, ResultText(result));
     WindowQueue.Post(&TWindow::RedrawValues);
     return clBlack;
@@ -117,6 +121,7 @@ void Report(TByteSpan chunk)
 {
     const TMonitorLock lock;
     const TColor color = HandleChunk(chunk);
+    NoteReply(chunk);
     if (MonitorEnabled)
         WindowQueue.Post(&TWindow::AddMonitorLine, FrameToHexText(chunk), color);
 }

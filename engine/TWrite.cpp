@@ -3,6 +3,7 @@
 #include "engine/Codec.h"
 #include "engine/HexText.h"
 #include "engine/Port.h"
+#include "engine/Requests.h"
 #include "engine/WindowQueue.h"
 #include "platform/NumberText.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr auto LongestIdle = 100ms;
 constexpr auto ShortestTimeOut = 1000ms;
+constexpr std::size_t LongestRawFrame = 125;
 
 /// Gives nothing if the receive worker has ended the search in the meantime.
 std::optional<TBytes> TakeProbe()
@@ -44,11 +46,12 @@ TBytes TakePollFrame()
     return PollFrameOf(*ModbusRequest);
 }
 
+/// A frame that is too long comes out empty, which is a write error.
 TBytes TakeRawFrame()
 {
     TBytes frame = HexTextToBytes(WindowQueue.AskFrameText());
     PollTick = false;
-    return frame;
+    return frame.size() <= LongestRawFrame ? frame : TBytes();
 }
 
 std::uint64_t BytesArrived()
@@ -69,7 +72,7 @@ void ShowStatus(const std::string& text)
     WindowQueue.Post(&TWindow::SetStatusText, slWrite, WithTime(text));
 }
 
-void ReportSent(TByteSpan frame)
+void ReportSent(TByteSpan frame, bool echo)
 {
     WindowQueue.Post(&TWindow::SetStatusColor, slWrite, clTeal);
     if (Polling) {
@@ -85,7 +88,8 @@ void ReportSent(TByteSpan frame)
     const TMonitorLock lock;
     if (MonitorEnabled)
         WindowQueue.Post(&TWindow::AddMonitorLine, text, CheckFrameCRC(frame) ? clBlue : clAqua);
-    WindowQueue.Post(&TWindow::SetFrameText, text);
+    if (echo)
+        WindowQueue.Post(&TWindow::SetFrameText, text);
 }
 
 } // namespace
@@ -174,14 +178,17 @@ std::optional<TBytes> TWrite::TakeFrame(TFrameKind kind)
 
 void TWrite::Send(TFrameKind kind, TByteSpan frame)
 {
+    NoteRequest(frame);
     const std::uint64_t bytesBefore = BytesArrived();
     if (WritePort(*SerialPort, frame) > 0) {
         const auto now = TClock::now();
         const auto duration = std::ssize(frame) * CharacterTime(SerialPort->CommState);
         last = {kind, now, now + duration, bytesBefore};
-        ReportSent(frame);
+        // From the frame box, continuous sending would repeat the write at every tick.
+        ReportSent(frame, !(kind == fkWrite && SendContinuously));
     } else {
-        ShowStatus("Write Error");
+        cutShort = StopWrite && (kind == fkWrite || kind == fkOnce);
+        ShowStatus(WriteErrorText);
     }
     WindowQueue.Flush();
 }

@@ -5,11 +5,16 @@
 
 #include <optional>
 
+inline constexpr char WriteErrorText[] = "Write Error";
+
 /// The send worker, the only thread that writes to the port. Each pass sends the most urgent
 /// frame that the flags ask for, once it is that frame's turn, and reports it. StopWrite ends it.
 class TWrite final : public TThread {
 public:
     explicit TWrite(bool createSuspended);
+
+    /// After the end: whether StopWrite cut a write or a "Send" short.
+    bool CutShort() const { return cutShort; }
 
 private:
     /// In order of priority.
@@ -31,4 +36,5 @@ private:
     void Send(TFrameKind kind, TByteSpan frame);
 
     TSentFrame last{}; ///< of kind fkNone before the first
+    bool cutShort = false;
 };

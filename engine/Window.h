@@ -26,7 +26,7 @@ public:
     virtual void EnableReplyTimer(bool enabled) = 0;
     virtual void EnableSearchTimer(bool enabled) = 0;
 
-    /// ValueBuffer holds a new reply.
+    /// A valid reply has come, so ValueBuffer may hold new values.
     virtual void RedrawValues() = 0;
 
     /// The receive worker has ended the search.

@@ -12,7 +12,7 @@ void StartWorkers()
     WriteThread = std::make_unique<TWrite>(true);
 }
 
-void StopWorkers()
+bool StopWorkers()
 {
     for (TFlag* flag : {&StopRead, &StopWrite})
         *flag = true;
@@ -25,6 +25,10 @@ void StopWorkers()
     });
     WindowQueue.Perform();
 
+    const bool dropped = SendOnce || WritePending || WriteThread->CutShort();
+    SendOnce = false;
+    WritePending = false;
     ReadThread.reset();
     WriteThread.reset();
+    return dropped;
 }

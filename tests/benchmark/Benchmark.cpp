@@ -239,6 +239,7 @@ void MeasureMonitor()
 void MeasureLongGrid()
 {
     ModbusRequest->ReadQuantity = 65536;
+    ValueSource = vsZeros;
     TurnTo(frmVN->vleModbusView);
     const double time = TimeOf([] {
         const TMonitorLock lock;

@@ -1,4 +1,5 @@
 #include "engine/Port.h"
+#include "engine/Requests.h"
 #include "engine/Workers.h"
 #include "tests/support/WindowTest.h"
 
@@ -10,13 +11,15 @@ namespace {
 
 class Connection : public WindowTest {
 protected:
+    static constexpr char AskedForText[] = "asked for the frame text";
+
     /// The states of an open port, each with the way into it.
-    const std::vector<std::pair<const char*, std::function<void()>>> states = {
+    const std::vector<std::pair<std::string, std::function<void()>>> states = {
         {"idle", [] {}},
         {"polling", [this] { Command(frmVN->tbStartPoll); }},
         {"sending", [this] { Command(frmVN->btnSndCnt); }},
         {"searching", [this] { Command(frmVN->tbFA); }},
-        {"asked for the frame text", [] { Click(frmVN->btnSend); }},
+        {AskedForText, [] { Click(frmVN->btnSend); }},
         {"stopped",
          [this] {
              Command(frmVN->tbStartPoll);
@@ -108,6 +111,7 @@ TEST_F(Connection, ClosePortEndsEveryState)
     for (const auto& [name, enter] : states) {
         SCOPED_TRACE(name);
         OpenOnASilentLine();
+        const std::size_t sent = MonitorColors().size();
         enter();
         Click(frmVN->tbClosePort);
         EXPECT_EQ(ReadStatus(), "red: Not connected");
@@ -115,8 +119,34 @@ TEST_F(Connection, ClosePortEndsEveryState)
         EXPECT_FALSE(frmVN->tmrPoll->Enabled() || frmVN->tmrFA->Enabled());
         EXPECT_FALSE(Polling || SendContinuously || Searching || SearchSendNext);
         QApplication::processEvents();
-        EXPECT_EQ(frmVN->lblWriteStatus->text(), "");
+        // Only a "Send" that the worker had not yet taken leaves a text.
+        const bool dropped = MonitorColors().size() == sent && name == AskedForText;
+        EXPECT_EQ(MaskTime(frmVN->lblWriteStatus->text().toStdString()),
+                  dropped ? "Write Error - <time>" : "");
     }
+}
+
+TEST_F(Connection, ClosePortReportsAFrameThatItDrops)
+{
+    const auto expectDropped = [] {
+        Click(frmVN->tbClosePort);
+        EXPECT_THAT(WriteStatus(), testing::EndsWith(": Write Error - <time>"));
+        EXPECT_FALSE(SendOnce || WritePending);
+    };
+    Paste(frmInitialParameters->edtTimeOut, "99999");
+    OpenOnASilentLine();
+    QueueWrite({fcWriteSingleRegister, 1, 1, 7});
+    WriteThread->Resume();
+    ASSERT_TRUE(AwaitRequests(1));
+    Click(frmVN->btnSend); // which waits for the write's answer
+    expectDropped();
+
+    Open();
+    line.SetCondition(TCondition::Stalled);
+    QueueWrite({fcWriteSingleRegister, 1, 1, 7});
+    WriteThread->Resume();
+    ASSERT_TRUE(Await([] { return !WritePending; })); // taken, but stuck in the port
+    expectDropped();
 }
 
 TEST_F(Connection, ClosingTheWindowEndsEveryState)

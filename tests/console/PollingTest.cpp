@@ -67,8 +67,60 @@ TEST_F(Poll, FollowsTheSettingsWhileItRuns)
     EXPECT_EQ(Keys(), (TTexts{"7", "8", "9"}));
     EXPECT_TRUE(AwaitValues({"1", "0", "1"}));
 
+    Type(frmVN->cbMdFunction, "04-Read Input Registers \b"); // unless it equals an item
+    EXPECT_EQ(Keys().front(), "30007");
+
     Type(frmVN->edtMdSlave, "9");
     EXPECT_TRUE(Await([&] { return RequestsOn(line).back().front() == 9; }));
+}
+
+TEST_F(Poll, ShowsNoValueFromBeforeAChange)
+{
+    const std::function<void()> changes[] = {
+        [] { Paste(frmVN->edtMdAddress, "5000"); },
+        [] { Paste(frmVN->edtMdSlave, "2"); },
+        [] { Paste(frmVN->edtMdLength, "1"); },
+        [] { Click(frmVN->btnMdStop), Click(frmVN->btnMdPoll); },
+        [] { Type(frmVN->cbFormat, "?"), Paste(frmVN->edtMdAddress, "2"); },
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        Restart();
+        line.SetCondition(TCondition::Sound);
+        line.Slave.Set(TTable::HoldingRegisters, 1, {111});
+        OpenAndPoll();
+        line.SetCondition(TCondition::Silent);
+        change();
+        EXPECT_EQ(Values().front(), "");
+        Choose(frmVN->cbFormat, vfUnsigned);
+        EXPECT_EQ(Values().front(), "");
+    }
+
+    // With no format chosen there are no zeros to show, but the other table's values must go.
+    line.SetCondition(TCondition::Sound);
+    ASSERT_TRUE(AwaitValues(TTexts(10, "0")));
+    Type(frmVN->cbFormat, "?");
+    Choose(frmVN->cbMdFunction, 3);
+    EXPECT_EQ(Values(), TTexts(10));
+}
+
+TEST_F(Poll, AReplyInFlightIsNotShownUnderTheNewOffset)
+{
+    // The slower slave answers the old poll only after the new one has gone out.
+    for (const auto turnaround : {150ms, 750ms}) {
+        SCOPED_TRACE(turnaround.count());
+        Restart();
+        TLine slow;
+        slow.SetTurnaround(turnaround);
+        slow.Slave.Set(TTable::HoldingRegisters, 1, {111, 222});
+        Paste(frmVN->edtMdLength, "1");
+        Open();
+        Click(frmVN->btnMdPoll);
+        ASSERT_TRUE(Await([&] { return !RequestsOn(slow).empty(); }));
+        Paste(frmVN->edtMdAddress, "2");
+        EXPECT_TRUE(Await([] { return !Values().front().empty(); }));
+        EXPECT_EQ(Values(), TTexts{"222"});
+    }
 }
 
 TEST_F(Poll, ReportsExceptionsDiscardsAndTimeOuts)
@@ -80,6 +132,8 @@ TEST_F(Poll, ReportsExceptionsDiscardsAndTimeOuts)
     EXPECT_TRUE(AwaitReadStatus("silver: Error : CRC error in received frame! - <time>"));
     line.SetCondition(TCondition::Silent);
     EXPECT_TRUE(AwaitReadStatus(Timeout)); // although each poll comes before the time is up
+    Choose(frmVN->cbFormat, vfHex);
+    EXPECT_EQ(Values(), TTexts(10, "0x0000")); // the last values have stayed through it all
     line.SetCondition(TCondition::Sound);
     EXPECT_TRUE(AwaitReadStatus(Valid));
     EXPECT_THAT(MonitorColors(), testing::IsSupersetOf({clBlue, clBlack, clRed, clSilver}));
@@ -158,7 +212,7 @@ TEST_F(Poll, ALengthTooLongForModbusStillGoesOut)
     EXPECT_EQ(Keys().back(), "105536");
 
     // Only the rows that the value buffer covers ever show anything.
-    Choose(frmVN->cbFormat, vfUnsigned);
+    Choose(frmVN->cbMdFunction, 3);
     EXPECT_EQ(std::ranges::count(Values(), "0"), 128);
     Choose(frmVN->cbFormat, vfFloat);
     EXPECT_EQ(std::ranges::count(Values(), "0"), 64);

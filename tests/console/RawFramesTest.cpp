@@ -17,6 +17,10 @@ TEST_F(RawFrames, TheEditorShowsAndAppendsTheMissingCRC)
     Click(frmVN->btnCRC);
     EXPECT_EQ(frmVN->edtWrite->text(), "01 03 00 00 00 0A[C5][CD]");
     EXPECT_EQ(crcField(), "teal [00][00]");
+    EXPECT_EQ(frmVN->focusWidget(), frmVN->edtWrite);
+    Click(frmVN->btnClear);
+    QTest::keyClicks(frmVN->focusWidget(), "AB");
+    EXPECT_EQ(frmVN->edtWrite->text(), "AB");
 
     TurnTo(frmVN->edtMdSlave);
     QTest::keyClick(frmVN->edtMdSlave, Qt::Key_Escape);
@@ -55,6 +59,22 @@ TEST_F(RawFrames, SendPutsTheFrameOnTheLineOnce)
     ASSERT_TRUE(Await([] { return frmVN->edtWrite->text() == "[02]"; }));
     EXPECT_EQ(frmVN->richRead->toPlainText(), "[02]");
     EXPECT_THAT(MonitorColors(), ElementsAre(clAqua));
+}
+
+TEST_F(RawFrames, AFrameOfMoreThan125BytesIsRefusedWhole)
+{
+    Open();
+    const QString tooLong(251, 'A');
+    Paste(frmVN->edtWrite, tooLong);
+    Click(frmVN->btnSend);
+    ASSERT_TRUE(Await([] { return WriteStatus() != "black: "; }));
+    EXPECT_EQ(WriteStatus(), "black: Write Error - <time>");
+    EXPECT_EQ(frmVN->edtWrite->text(), tooLong);
+
+    Paste(frmVN->edtWrite, QString(250, 'B'));
+    Click(frmVN->btnSend);
+    ASSERT_TRUE(AwaitRequests(1));
+    EXPECT_EQ(RequestsOn(line), std::vector<TBytes>{TBytes(125, 0xBB)});
 }
 
 TEST_F(RawFrames, ContinuousSendingTakesTheTextAnewAtEachTick)

@@ -155,9 +155,10 @@ TEST_F(WriteValue, FollowsTheGridAndTheFunction)
     Choose(frmVN->cbMdFunction, 0);
     EXPECT_EQ(Shown(), "Write to coils 6=False");
     Choose(frmVN->cbMdFunction, 2);
-    EXPECT_EQ(Shown(), "Write to registers 40006=0000000000000000");
+    EXPECT_EQ(Shown(), "Write to registers 40006=");
+    Type(frmWriteValue->edtValue, "1");
     Paste(frmVN->edtMdLength, "2");
-    EXPECT_EQ(Shown(), "Write to registers 40006=0000000000000000");
+    EXPECT_EQ(Shown(), "Write to registers 40006=1");
 
     Click(frmWriteValue->btnWriteCancel);
     EXPECT_FALSE(frmWriteValue->isVisible());
@@ -202,4 +203,83 @@ TEST_F(WriteValue, WhileStoppedTheNewestWriteWaitsForTheNextCommand)
     Click(frmVN->btnMdPoll);
     EXPECT_TRUE(Await([] { return Values()[0] == "2"; }));
     EXPECT_EQ(WritesOnTheLine(), TBytes{16});
+}
+
+TEST_F(WriteValue, NoWriteOutlivesItsConnection)
+{
+    OpenAndPoll();
+    DoubleClickCell(0);
+    Click(frmVN->btnMdStop);
+    EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 1));
+    Click(frmWriteValue->Button2);
+    Click(frmVN->tbClosePort);
+    EXPECT_EQ(WriteStatus(), "teal: Write Error - <time>");
+
+    Click(frmWriteValue->Button2);
+    EXPECT_EQ(Boxes(), TTexts{"Tolvex1_1: Not connected."});
+    OpenAndPoll();
+    EXPECT_EQ(WritesOnTheLine(), TBytes());
+}
+
+TEST_F(WriteValue, AWriteDoesNotTakeThePlaceOfAContinuousFrame)
+{
+    OpenAndPoll();
+    DoubleClickCell(0);
+    Click(frmVN->btnMdStop);
+    EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 1));
+    Click(frmWriteValue->Button2);
+    Paste(frmVN->edtWrite, "01 03 00 00 00 01 84 0A");
+    Click(frmVN->btnSndCnt);
+    EXPECT_TRUE(AwaitRequests(RequestsOn(line).size() + 3));
+    Click(frmWriteValue->Button2);
+    EXPECT_TRUE(AwaitRequests(RequestsOn(line).size() + 3));
+    EXPECT_EQ(WritesOnTheLine(), (TBytes{16, 16}));
+    EXPECT_EQ(frmVN->edtWrite->text(), "[01][03][00][00][00][01][84][0A]");
+}
+
+TEST_F(WriteValue, OffersOnlyTheSlavesValueInTheChosenFormat)
+{
+    line.Slave.Set(TTable::HoldingRegisters, 1, {5, 1});
+    Choose(frmVN->cbFormat, vfBinary);
+    OpenAndPoll();
+    DoubleClickCell(0);
+    Click(frmVN->btnMdStop);
+    Choose(frmVN->cbFormat, vfSigned);
+    EXPECT_EQ(Shown(), "Write to registers 40001=5");
+    Choose(frmVN->cbFormat, vfLong);
+    EXPECT_EQ(Shown(), "Write to registers 40001=65541");
+
+    // With no format chosen, the grid's binary digits would be read as a decimal number.
+    Choose(frmVN->cbFormat, vfBinary);
+    QTest::keyClick(frmVN->cbFormat, Qt::Key_Backspace);
+    EXPECT_EQ(Shown(), "Write to registers 40001=");
+
+    Choose(frmVN->cbMdFunction, 3);
+    Choose(frmVN->cbFormat, vfHex);
+    ClickCell(1);
+    EXPECT_EQ(Values()[1], "0x0000");
+    EXPECT_EQ(Shown(), "Write to registers 30002=");
+}
+
+TEST_F(WriteValue, EnterPressesOnlyTheButtonThatHasTheFocus)
+{
+    Open();
+    frmWriteValue->Show();
+    Paste(frmVN->edtMdAddress, "2");
+    ClickCell(0);
+    Type(frmWriteValue->edtValue, "7");
+    for (QWidget* control : QWidgetList{frmWriteValue->edtValue, frmWriteValue->rb06}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+    }
+    frmWriteValue->Button2->setFocus();
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
+    QApplication::sendEvent(frmWriteValue->Button2, &held);
+    EXPECT_FALSE(WritePending);
+
+    QTest::keyClick(frmWriteValue->Button2, Qt::Key_Return);
+    EXPECT_TRUE(WritePending);
+    frmWriteValue->btnWriteCancel->setFocus();
+    QTest::keyClick(frmWriteValue->btnWriteCancel, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(frmWriteValue->isVisible());
 }

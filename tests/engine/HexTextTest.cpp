@@ -11,7 +11,7 @@ TEST(HexText, ReadsFramesWithAnySeparators)
         EXPECT_EQ(HexTextToBytes(text), Hex(bytes)) << text;
 
     EXPECT_EQ(FrameToHexText(Hex("01 0A AB")), "[01][0A][AB]");
-    EXPECT_EQ(HexTextToBytes(FrameToHexText(TBytes(150, 0xA5))), TBytes(125, 0xA5));
+    EXPECT_EQ(HexTextToBytes(FrameToHexText(TBytes(150, 0xA5))), TBytes(150, 0xA5));
 }
 
 TEST(HexText, ReadsNumbers)
@@ -42,7 +42,7 @@ TEST(HexText, ParsersSurviveRandomText)
             character = random() % 10 ? likely[random() % likely.size()] : char(random());
 
         const TBytes frame = HexTextToBytes(text);
-        ASSERT_LE(frame.size(), 125U);
+        ASSERT_LE(frame.size(), (text.size() + 1) / 2);
         ASSERT_EQ(HexTextToBytes(FrameToHexText(frame)), frame);
         HexToInt(text);
         HexToLong(text);

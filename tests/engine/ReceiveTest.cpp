@@ -30,9 +30,13 @@ const TEffects PlainFrame = {"read black", "read: A frame is received - <time>",
 
 TEST_F(Receive, AValidReplyReplacesOnlyItsOwnBytes)
 {
-    SetPoll(3, 1, 2);
+    const auto poll = [](int quantity) {
+        SetPoll(3, 1, quantity);
+        NoteRequest(PollFrameOf(*ModbusRequest));
+    };
+    poll(2);
     EffectsOf(WithCRC("01 03 04 11 22 33 44"));
-    SetPoll(3, 1, 1);
+    poll(1);
     EXPECT_THAT(EffectsOf(WithCRC("01 03 02 55 66")),
                 ElementsAre("reply timer off", "read teal",
                             "read: Valid Response is received - <time>", "redraw",

@@ -65,7 +65,8 @@ TEST_F(Send, TakesDueFramesInOrderOfPriority)
     EXPECT_EQ(NextEcho(), probe); // sent once from the frame box, where the echo has put it
     EXPECT_FALSE(PollTick);
     PollTick = true;
-    EXPECT_EQ(NextEcho(), "[01][06][00][00][12][34][84][BD]");
+    // While sending continuously, a write is not echoed.
+    EXPECT_EQ(EffectsUpTo("monitor").back(), "monitor blue [01][06][00][00][12][34][84][BD]");
     EXPECT_EQ(NextEcho(), "[01][03][00][00][00][0A][C5][CD]");
 
     Polling = false;
@@ -121,7 +122,6 @@ TEST_F(Send, TicksAndStopsAreNotKeptWaiting)
         }
         QueueWrite({fcWriteSingleRegister, 1, 1, 1}); // which waits for the last poll's answer
         Disconnect();
-        WritePending = false;
         return TClock::now() - start < 90ms;
     }));
 }
@@ -151,7 +151,7 @@ TEST_F(Send, WithNoAnswerAFrameWaitsForTheScanRateOrTheTimeOut)
             const auto start = TClock::now();
             for (const auto& command : {test.First, test.Second}) {
                 command();
-                NextEcho();
+                EffectsUpTo("monitor");
             }
             const auto wait = TClock::now() - start;
             Disconnect();
@@ -239,7 +239,7 @@ TEST_F(Send, APausedWorkerEndsWithoutSendingWhatIsPending)
     ConnectPaused();
     QueueWrite({fcWriteSingleRegister, 1, 1, 1});
     Disconnect();
-    EXPECT_TRUE(WritePending);
+    EXPECT_FALSE(WritePending);
     EXPECT_EQ(window.Effects, TEffects());
 }
 

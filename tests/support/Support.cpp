@@ -11,6 +11,9 @@ void ResetEngine()
     for (TFlag* flag : {&StopRead, &StopWrite, &SendOnce, &SendContinuously, &Polling, &Searching,
                         &SearchSendNext, &PollTick, &WritePending})
         *flag = false;
+    ValueSource = vsNothing;
+    UnansweredRequest.clear();
+    PollAsked = false;
     PollInterval = 0ms;
     ReplyTimeOut = 0ms;
     MonitorEnabled = true;
