@@ -59,7 +59,7 @@ void StopSending()
     if (!sending)
         return;
     sending = false;
-    WriteThread->Suspend();
+    WriteThread->Stop();
     ApplyButtonSet(bsStopped);
 }
 

@@ -41,7 +41,8 @@ void TfrmVN::btnCRCClick()
 
 void TfrmVN::btnClearClick()
 {
-    edtWrite->setFocus();
+    if (focusWidget() == btnClear) // Esc presses it from other fields, which keep the focus
+        edtWrite->setFocus();
     edtWrite->SetText({});
 }
 

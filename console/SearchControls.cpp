@@ -53,7 +53,7 @@ void TfrmVN::btnStopFAClick()
     tmrFA->SetEnabled(false);
     Searching = false;
     SearchSendNext = false;
-    WriteThread->Suspend();
+    WriteThread->Stop();
     ApplyButtonSet(bsSearchStopped);
 }
 
@@ -64,8 +64,8 @@ void TfrmVN::edtFAScanRateChange()
 
 void TfrmVN::tmrFATimer()
 {
-    // The timer also ticks under the scan-rate message, and just after a reply has ended the
-    // search or moved it on.
+    // The timer also ticks under the scan-rate message, just after a reply has ended the search,
+    // and when a tick was already on its way as the probe was built.
     std::unique_lock lock(RecordLock);
     if (!Searching || SearchSendNext)
         return;

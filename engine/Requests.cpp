@@ -35,6 +35,9 @@ void QueueWrite(const TWriteRequest& write)
 
 void NoteRequest(TByteSpan frame)
 {
+    if (!CheckFrameCRC(frame))
+        return; // no slave answers it
+
     const std::scoped_lock lock(RecordLock);
     // A slave that is slower than the scan rate may still be working on the earlier request.
     if (!RepliesLookAlike(frame, UnansweredRequest))

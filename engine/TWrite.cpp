@@ -99,6 +99,12 @@ TWrite::TWrite(bool createSuspended) : TThread(createSuspended, StopWrite)
     Start();
 }
 
+void TWrite::Stop()
+{
+    stoppedSinceLast = true;
+    Suspend();
+}
+
 void TWrite::Execute()
 {
     if (!SerialPort)
@@ -137,7 +143,7 @@ TWrite::TFrameKind TWrite::DueFrame()
 /// meets another or its answer is lost, so each frame waits for the answer to the one before.
 TDeadline TWrite::TurnOf(TFrameKind next) const
 {
-    // The search and the user time their own frames, but not at the cost of a write.
+    // The search and the user time their own frames, except behind a write.
     if ((next == fkProbe || next == fkOnce) && last.Kind != fkWrite)
         return AtOnce;
 
@@ -155,8 +161,9 @@ TDeadline TWrite::AnswerDeadline(TFrameKind next) const
 {
     const auto onTick = [](TFrameKind kind) { return kind == fkPoll || kind == fkContinuous; };
     auto wait = std::max(ReplyTimeOut.load(), ShortestTimeOut);
-    if (onTick(last.Kind) && onTick(next))
-        wait = std::min(wait, PollInterval.load()); // a silent slave is still polled at the rate
+    // A silent slave is still polled at the scan rate, and holds up a fresh start for no longer.
+    if ((onTick(last.Kind) && onTick(next)) || (stoppedSinceLast && next != fkWrite))
+        wait = std::min(wait, PollInterval.load());
 
     // On a slow line, a long frame must not use up the whole wait itself.
     return std::max(last.Start + wait, last.End + wait / 2);
@@ -178,6 +185,7 @@ std::optional<TBytes> TWrite::TakeFrame(TFrameKind kind)
 
 void TWrite::Send(TFrameKind kind, TByteSpan frame)
 {
+    stoppedSinceLast = false;
     NoteRequest(frame);
     const std::uint64_t bytesBefore = BytesArrived();
     if (WritePort(*SerialPort, frame) > 0) {

@@ -13,6 +13,9 @@ class TWrite final : public TThread {
 public:
     explicit TWrite(bool createSuspended);
 
+    /// The user's stop: pauses the worker, and the next command no longer waits out "Time Out".
+    void Stop();
+
     /// After the end: whether StopWrite cut a write or a "Send" short.
     bool CutShort() const { return cutShort; }
 
@@ -36,5 +39,6 @@ private:
     void Send(TFrameKind kind, TByteSpan frame);
 
     TSentFrame last{}; ///< of kind fkNone before the first
+    std::atomic<bool> stoppedSinceLast = false;
     bool cutShort = false;
 };

@@ -174,7 +174,8 @@ void MeasureWrites()
     Click(frmWriteValue->btnWriteCancel);
     Click(frmVN->tbClosePort);
     Print("writes that reach the slave while polling", Share(arrived, WriteCount), "all");
-    Print("  collisions on the line meanwhile", QString::number(line.Log().Collisions), "none");
+    // Two requests that arrive in one piece look merely garbled, so every lost one counts.
+    Print("  collisions on the line meanwhile", QString::number(line.Log().Lost), "none");
 }
 
 void MeasureClosing()

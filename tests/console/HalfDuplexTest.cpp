@@ -62,17 +62,20 @@ class HalfDuplex : public WindowTest, public testing::WithParamInterface<TSettin
 
 TEST_P(HalfDuplex, NoRequestMeetsAReply)
 {
-    // A run in which the bench itself tore a reply proves nothing, and is made again.
+    // A run that the bench itself has spoilt by tearing a reply is made again.
     for (;; Restart()) {
         TLine slow;
         OpenWith(slow, GetParam());
         CrowdThePoll(slow);
         Click(frmVN->tbClosePort);
-        if (slow.Log().Stutters > 0)
+        const TLineLog log = slow.Log();
+        const auto discarded = std::ranges::count(MonitorColors(), clSilver);
+        if (log.Stutters > 0 && (log.Lost > 0 || discarded != 1))
             continue;
 
-        EXPECT_EQ(slow.Log().Collisions, 0);
-        EXPECT_EQ(std::ranges::count(MonitorColors(), clSilver), 1); // the write's own reply
+        EXPECT_EQ(log.Collisions, 0);
+        EXPECT_EQ(log.Lost, 0);
+        EXPECT_EQ(discarded, 1); // the write's own reply
         return;
     }
 }

@@ -26,7 +26,9 @@ TEST_F(RawFrames, TheEditorShowsAndAppendsTheMissingCRC)
     QTest::keyClick(frmVN->edtMdSlave, Qt::Key_Escape);
     EXPECT_NE(frmVN->edtWrite->text(), "");
     TurnTo(frmVN->edtTryStep);
+    frmVN->edtTryStep->setFocus();
     QTest::keyClick(frmVN->edtTryStep, Qt::Key_Escape);
+    EXPECT_EQ(frmVN->focusWidget(), frmVN->edtTryStep);
     EXPECT_EQ(frmVN->edtWrite->text(), "");
     EXPECT_FALSE(frmVN->btnClear->isEnabled());
     EXPECT_EQ(crcField(), "teal [00][00]");

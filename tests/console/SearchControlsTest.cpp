@@ -90,8 +90,6 @@ TEST_F(SearchControls, AWriteThatWasLeftWaitingCostsNoProbe)
         QueueWrite({fcWriteSingleRegister, 1, 1, 7});
         const auto start = TClock::now();
         Click(frmVN->tbFA);
-        EXPECT_TRUE(Await([] { return bool{SearchSendNext}; }));
-        emit frmVN->tmrFA->Timer(); // a tick that was already on its way
         EXPECT_TRUE(Await([&] { return slow.Log().Requests.size() >= 4; }));
         Click(frmVN->tbClosePort);
 
@@ -101,6 +99,20 @@ TEST_F(SearchControls, AWriteThatWasLeftWaitingCostsNoProbe)
         // The probe that was held back still gets a whole interval for its answer.
         EXPECT_GE(requests[2].Arrival - start, held + 290ms);
     }
+}
+
+TEST_F(SearchControls, ATickDoesNothingWhileTheProbeWaits)
+{
+    line.SetCondition(TCondition::Silent);
+    Paste(frmInitialParameters->edtTimeOut, "99999");
+    Open();
+    QueueWrite({fcWriteSingleRegister, 1, 1, 7});
+    WriteThread->Resume();
+    ASSERT_TRUE(AwaitRequests(1));
+    Click(frmVN->tbFA);
+    for (int tick = 0; tick < 3; ++tick)
+        emit frmVN->tmrFA->Timer();
+    EXPECT_EQ(AddressSearch->TrySlaveID, 1);
 }
 
 TEST_F(SearchControls, ProbeForTheChosenDataType)

@@ -131,13 +131,25 @@ TEST_F(Send, WithNoAnswerAFrameWaitsForTheScanRateOrTheTimeOut)
     const auto tick = [] { PollTick = true; };
     const auto once = [] { SendOnce = true; };
     const auto write = [] { QueueWrite({fcWriteSingleRegister, 1, 1, 1}); };
+    const auto afterAStop = [](auto command) {
+        return [command] {
+            WriteThread->Stop();
+            command();
+            WriteThread->Resume();
+        };
+    };
     const struct {
         std::function<void()> First, Second;
         std::chrono::milliseconds ScanRate, TimeOut, Wait;
     } cases[] = {
-        {tick, tick, 300ms, 5000ms, 300ms},   {tick, tick, 5000ms, 100ms, 1000ms},
-        {once, tick, 300ms, 1300ms, 1300ms},  {tick, write, 300ms, 1300ms, 1300ms},
-        {write, once, 300ms, 1300ms, 1300ms}, {tick, once, 300ms, 1300ms, 0ms},
+        {tick, tick, 300ms, 5000ms, 300ms},
+        {tick, tick, 5000ms, 100ms, 1000ms},
+        {once, tick, 300ms, 1300ms, 1300ms},
+        {tick, write, 300ms, 1300ms, 1300ms},
+        {write, once, 300ms, 1300ms, 1300ms},
+        {tick, once, 300ms, 1300ms, 0ms},
+        {write, afterAStop(tick), 300ms, 1300ms, 300ms},
+        {tick, afterAStop(write), 300ms, 1300ms, 1300ms},
     };
     line.SetCondition(TCondition::Silent);
     window.FrameBox = "AB";
