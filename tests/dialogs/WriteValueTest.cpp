@@ -18,6 +18,15 @@ protected:
         return (dialog.windowTitle() + " " + dialog.edtAddress->text() + "=" + value).toStdString();
     }
 
+    /// Leaves the dialog showing the first row, and the send worker paused.
+    static void ShowAndStopPolling()
+    {
+        OpenAndPoll();
+        DoubleClickCell(0);
+        Click(frmVN->btnMdStop);
+        EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 1));
+    }
+
     /// The function codes of the writes that the line has carried.
     TBytes WritesOnTheLine() const
     {
@@ -189,10 +198,7 @@ TEST_F(WriteValue, ARefusedWritePutsNothingOnTheLine)
 
 TEST_F(WriteValue, WhileStoppedTheNewestWriteWaitsForTheNextCommand)
 {
-    OpenAndPoll();
-    DoubleClickCell(0);
-    Click(frmVN->btnMdStop);
-    EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 1));
+    ShowAndStopPolling();
     for (const char* text : {"1", "2"}) {
         Type(frmWriteValue->edtValue, text);
         Click(frmWriteValue->Button2);
@@ -207,10 +213,7 @@ TEST_F(WriteValue, WhileStoppedTheNewestWriteWaitsForTheNextCommand)
 
 TEST_F(WriteValue, NoWriteOutlivesItsConnection)
 {
-    OpenAndPoll();
-    DoubleClickCell(0);
-    Click(frmVN->btnMdStop);
-    EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 1));
+    ShowAndStopPolling();
     Click(frmWriteValue->Button2);
     Click(frmVN->tbClosePort);
     EXPECT_EQ(WriteStatus(), "teal: Write Error - <time>");
@@ -223,10 +226,7 @@ TEST_F(WriteValue, NoWriteOutlivesItsConnection)
 
 TEST_F(WriteValue, AWriteDoesNotTakeThePlaceOfAContinuousFrame)
 {
-    OpenAndPoll();
-    DoubleClickCell(0);
-    Click(frmVN->btnMdStop);
-    EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 1));
+    ShowAndStopPolling();
     Click(frmWriteValue->Button2);
     Paste(frmVN->edtWrite, "01 03 00 00 00 01 84 0A");
     Click(frmVN->btnSndCnt);
