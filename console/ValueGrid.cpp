@@ -116,14 +116,19 @@ void TfrmVN::cbMdFunctionChange()
 
 void TfrmVN::cbFormatChange()
 {
+    // Asked first, because the new format can rewrite the row's key.
+    const bool dialogOnRow = WriteDialogShows() && frmWriteValue->NamesSelectedRow();
+
     KeepBitsBinary();
     if (ChosenFormat() != vfNone)
         ShowKeys();
     RedrawValues();
 
     // The text that the dialog holds would be another number in the new format.
-    if (WriteDialogShows())
+    if (dialogOnRow)
         frmWriteValue->TakeSelectedRow();
+    else if (WriteDialogShows())
+        frmWriteValue->edtValue->setText({}); // clear() could be undone
 }
 
 void TfrmVN::vleModbusViewClick()

@@ -19,6 +19,9 @@ public:
     /// format. The rest of the dialog stays as it is.
     void TakeSelectedRow();
 
+    /// False once the grid has left the dialog's item, as it can at a restart or a new offset.
+    bool NamesSelectedRow() const { return edtAddress->text() == grid.Key(grid.SelectedRow()); }
+
 private:
     void Button2Click();
     void btnWriteCancelClick() { hide(); }

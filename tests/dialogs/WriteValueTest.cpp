@@ -27,6 +27,12 @@ protected:
         EXPECT_TRUE(AwaitTicks(frmVN->tmrPoll, 1));
     }
 
+    static void RestartPolling()
+    {
+        Click(frmVN->btnMdStop);
+        Click(frmVN->btnMdPoll);
+    }
+
     /// The function codes of the writes that the line has carried.
     TBytes WritesOnTheLine() const
     {
@@ -259,6 +265,46 @@ TEST_F(WriteValue, OffersOnlyTheSlavesValueInTheChosenFormat)
     ClickCell(1);
     EXPECT_EQ(Values()[1], "0x0000");
     EXPECT_EQ(Shown(), "Write to registers 30002=");
+}
+
+TEST_F(WriteValue, AChangeOfFormatKeepsARegisterThatTheGridHasLeft)
+{
+    const std::pair<const char*, void (*)()> cases[] = {
+        {"restart", RestartPolling},
+        {"length", [] { Paste(frmVN->edtMdLength, "8"); }},
+        {"offset", [] { Paste(frmVN->edtMdAddress, "100"); }},
+    };
+    line.Slave.Set(TTable::HoldingRegisters, 6, {66});
+    for (const auto& [name, leaveTheItem] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        OpenAndPoll();
+        DoubleClickCell(5);
+        Choose(frmVN->cbFormat, vfLong); // a row stays the dialog's own while its key is "-"
+        Choose(frmVN->cbFormat, vfHex);
+        EXPECT_EQ(Shown(), "Write to registers 40006=0x0042");
+
+        leaveTheItem();
+        Choose(frmVN->cbFormat, vfSigned);
+        QTest::keySequence(frmWriteValue->edtValue, QKeySequence::Undo); // the old text is gone
+        EXPECT_EQ(Shown(), "Write to registers 40006=");
+    }
+}
+
+TEST_F(WriteValue, AChangeOfFormatKeepsACoilThatTheGridHasLeft)
+{
+    line.Slave.Set(TTable::Coils, 6, {1});
+    Choose(frmVN->cbMdFunction, 0);
+    OpenAndPoll();
+    DoubleClickCell(5);
+    RestartPolling();
+    Choose(frmVN->cbFormat, vfHex);
+    EXPECT_EQ(Shown(), "Write to coils 6=True");
+
+    line.Slave.Set(TTable::Coils, 6, {0});
+    Click(frmWriteValue->Button2);
+    EXPECT_TRUE(Await([&] { return line.Slave.Get(TTable::Coils, 1, 6) != TWords(6); }));
+    EXPECT_EQ(line.Slave.Get(TTable::Coils, 1, 6), (TWords{0, 0, 0, 0, 0, 1}));
 }
 
 TEST_F(WriteValue, EnterPressesOnlyTheButtonThatHasTheFocus)
