@@ -1,5 +1,7 @@
 #include "tests/support/WindowTest.h"
 
+#include <QThreadPool>
+
 namespace {
 
 struct THostility {
@@ -22,6 +24,8 @@ protected:
 
 std::ptrdiff_t CountOf(const char* directory)
 {
+    // Ends Qt's painting threads, which start at any time and hold a descriptor each.
+    QThreadPool::globalInstance()->waitForDone();
     return std::distance(std::filesystem::directory_iterator(directory), {});
 }
 
