@@ -22,11 +22,18 @@ protected:
     }
 };
 
-std::ptrdiff_t CountOf(const char* directory)
+/// Qt's painting threads start at any time and hold a descriptor each, so both counts end them.
+std::uintmax_t ThreadCount()
 {
-    // Ends Qt's painting threads, which start at any time and hold a descriptor each.
     QThreadPool::globalInstance()->waitForDone();
-    return std::distance(std::filesystem::directory_iterator(directory), {});
+    // A listing can skip a thread while another one exits. Two of the links are no threads.
+    return std::filesystem::hard_link_count("/proc/self/task") - 2;
+}
+
+std::ptrdiff_t DescriptorCount()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
 } // namespace
@@ -72,10 +79,10 @@ TEST_F(Reopening, LeaksNoThreadAndNoDescriptor)
         Click(frmVN->tbClosePort);
     };
     cycle(); // Qt starts some things on first use
-    const auto threads = CountOf("/proc/self/task");
-    const auto descriptors = CountOf("/proc/self/fd");
+    const auto threads = ThreadCount();
+    const auto descriptors = DescriptorCount();
     for (int round = 0; round < 50; ++round)
         cycle();
-    EXPECT_TRUE(Await([&] { return CountOf("/proc/self/task") <= threads; }));
-    EXPECT_EQ(CountOf("/proc/self/fd"), descriptors);
+    EXPECT_TRUE(Await([&] { return ThreadCount() <= threads; }));
+    EXPECT_EQ(DescriptorCount(), descriptors);
 }
